@@ -1,0 +1,52 @@
+#include "codegen/frame.h"
+
+#include "codegen/operand.h"
+#include "core/output.h"
+
+namespace zedmorph {
+
+void emit_flag_save(const source_item& item) {
+    if (item.save_flags) emit("        move.w  sr,(a0)\n");
+}
+
+void emit_address_line(const source_item& item, int reg) {
+    if (item.pair_address_state[reg] == PAIR_ADDR_UNKNOWN) {
+        emit("        __ADDR  %d\n", reg);
+    } else {
+        emit("        ;__ADDR %d\n", reg);
+    }
+}
+
+std::string byte_source_text(int reg, int part) {
+    if (part == PART_HIGH) {
+        emit("        move.w  d%d,(a1)\n", reg);
+        return "(a1)";
+    }
+    return "d" + std::to_string(reg);
+}
+
+void move_byte_to_reg(int src, int dst, int high) {
+    if (!high) {
+        if (src != dst) emit("        move.b  d%d,d%d\n", src, dst);
+        return;
+    }
+    if (src > 1) {
+        emit("        move.b d%d,d1\n", src);
+        src = 1;
+    }
+    emit("        asl.w   #8,d%d\n", src);
+    emit("        and.w   #$ff,d%d\n", dst);
+    emit("        or.w    d%d,d%d\n", src, dst);
+}
+
+void load_byte_to_reg(std::string_view source, int dst, int part) {
+    std::string text(source);
+    if (part == PART_HIGH) {
+        emit("        move.b  %s,d1\n", text.c_str());
+        move_byte_to_reg(1, dst, 1);
+    } else {
+        emit("        move.b  %s,d%d\n", text.c_str(), dst);
+    }
+}
+
+}  // namespace zedmorph

@@ -1,0 +1,55 @@
+// What an operand string is on the 68000 side: a byte register, a pair, an
+// indirect reference through a pair, a memory address, a value or nothing,
+// and where the register lives. Every stage classifies through here so that
+// they all agree on every operand.
+//
+// Register convention of the generated code: A in the low byte of d7; BC, DE,
+// HL, IX, IY in d2..d6 with their first register in bits 8-15; a2..a6 hold
+// the pairs' 68000 addresses; the flag word is at (a0); a1 points at a
+// scratch word; d0 and d1 are scratch.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zedmorph {
+
+enum operand_kind : int {
+    OPERAND_REG8 = 0,
+    OPERAND_REG16 = 1,
+    OPERAND_INDIRECT = 2,  // (bc) .. (iy), (ix+d), (iy-d)
+    OPERAND_MEMORY = 4,    // anything else wholly in one pair of parentheses
+    OPERAND_VALUE = 5,
+    OPERAND_AF = 6,
+    OPERAND_NONE = 7,
+    OPERAND_SP = 8,
+};
+
+enum byte_part : int { PART_NONE = -1, PART_LOW = 0, PART_HIGH = 1, PART_WORD = 2 };
+
+struct register_record {
+    const char* name;
+    operand_kind kind;
+    int reg;
+    int part;
+};
+
+extern const register_record register_map[18];
+
+struct operand_info {
+    operand_kind kind = OPERAND_NONE;
+    int reg = -1;   // data register; for OPERAND_INDIRECT also the address register
+    int part = -1;  // byte_part
+    // The displacement of an indirect operand, the expression inside a memory
+    // operand, or the value itself; empty otherwise.
+    std::string text;
+};
+
+operand_info classify_operand(std::string_view operand);
+
+// Removes every "&" at the start and every "&" right after a "(", in place.
+void remove_ampersands(std::string& s);
+
+void delete_first_char(std::string& s);
+
+}  // namespace zedmorph

@@ -1,0 +1,43 @@
+#include "core/item_list.h"
+
+namespace zedmorph {
+
+void program_list::clear() {
+    head = nullptr;
+    tail = nullptr;
+    pool.clear();
+}
+
+source_item* item_insert(item_kind kind, std::string_view text, std::string_view operand1,
+                         std::string_view operand2, source_item* prev, source_item* next) {
+    source_item& item = item_list.pool.emplace_back();
+    item.kind = kind;
+    item.text = text;
+    item.operand1 = operand1;
+    item.operand2 = operand2;
+    item.prev = prev;
+    item.next = next;
+    if (prev) prev->next = &item; else item_list.head = &item;
+    if (next) next->prev = &item; else item_list.tail = &item;
+    return &item;
+}
+
+source_item* item_append(item_kind kind, std::string_view text, std::string_view operand1,
+                         std::string_view operand2) {
+    return item_insert(kind, text, operand1, operand2, item_list.tail, nullptr);
+}
+
+void item_remove(source_item* item) {
+    source_item* prev = item->prev;
+    source_item* next = item->next;
+    if (prev) prev->next = next; else item_list.head = next;
+    if (next) next->prev = prev; else item_list.tail = prev;
+    item->prev = nullptr;
+    item->next = nullptr;
+    item->text.clear();
+    item->text.shrink_to_fit();
+    item->operand1.clear();
+    item->operand2.clear();
+}
+
+}  // namespace zedmorph

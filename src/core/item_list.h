@@ -1,0 +1,83 @@
+// The whole program as one doubly linked list of parsed items, in source
+// order. The parser appends, the analysis passes annotate and insert padding,
+// the writer and translator read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace zedmorph {
+
+enum item_kind : std::uint8_t {
+    ITEM_LINE = 0,
+    ITEM_LABEL = 1,
+    ITEM_COMMENT = 2,
+    ITEM_INSTRUCTION = 3,
+    ITEM_DB_VALUE = 5,
+    ITEM_DB_STRING = 6,
+    ITEM_DW_VALUE = 8,
+    ITEM_EQUATE = 9,
+};
+
+// Which Z80 flags an instruction writes.
+enum flag_set : std::int8_t { FLAGS_NONE = 0, FLAGS_CARRY = 1, FLAGS_ALL = 3 };
+
+// What the address register mirroring a pair holds, as one instruction sees it.
+enum pair_addr_state : std::int8_t {
+    PAIR_ADDR_UNKNOWN = 0,
+    PAIR_ADDR_VALID = 1,
+    PAIR_ADDR_CARRIED = 2,
+    PAIR_ADDR_SET = 3,
+    PAIR_ADDR_FOLLOW = 4,
+};
+
+// One entry per 68000 data register number; 2 to 6 are the pairs.
+using pair_array = std::array<std::int8_t, 8>;
+
+struct source_item {
+    source_item* next = nullptr;
+    source_item* prev = nullptr;
+    item_kind kind = ITEM_LINE;
+    std::string text;
+    std::string operand1;
+    std::string operand2;
+
+    // Flag liveness.
+    std::int8_t flags_written = 0;
+    std::int8_t flags_in_ccr = 0;
+    std::int8_t flags_read = 0;
+    std::int8_t ccr_valid_on_entry = 0;
+    std::int8_t save_flags = 0;
+
+    // Register-pair tracking.
+    pair_array pairs_addressed{};
+    pair_array pair_address_state{};
+};
+
+// The list owns its items. They live in a pool so that their addresses stay
+// fixed while the list is linked and relinked around them; a removed item is
+// only unlinked, which keeps every removal O(1) and every pointer valid.
+struct program_list {
+    source_item* head = nullptr;
+    source_item* tail = nullptr;
+    std::deque<source_item> pool;
+
+    void clear();
+};
+
+inline program_list item_list;
+
+// Makes an item and links it between the adjacent prev and next; none for
+// prev makes it the head, none for next the tail.
+source_item* item_insert(item_kind kind, std::string_view text, std::string_view operand1,
+                         std::string_view operand2, source_item* prev, source_item* next);
+
+source_item* item_append(item_kind kind, std::string_view text, std::string_view operand1 = {},
+                         std::string_view operand2 = {});
+
+void item_remove(source_item* item);
+
+}  // namespace zedmorph

@@ -1,0 +1,28 @@
+// The command-line options of one run. Filled by the driver before parsing;
+// afterwards only the output writer moves `zkart3dhack` on.
+#pragma once
+
+namespace zedmorph {
+
+enum run_mode { MODE_CONVERT = 0, MODE_DEBUG = 1, MODE_CLEANUP = 2 };
+
+enum hack_state {
+    HACK_OFF = 0,
+    HACK_ARMED = 1,
+    HACK_SKIPPING = 2,
+    HACK_TITLE_SEEN = 3,
+};
+
+struct option_set {
+    run_mode mode = MODE_CONVERT;
+    int original_lines = 1;
+    int exs = 0;
+    int smc1 = 0;
+    int smc2 = 0;
+    int turbo = 0;
+    hack_state zkart3dhack = HACK_OFF;
+};
+
+inline option_set options;
+
+}  // namespace zedmorph

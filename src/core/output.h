@@ -1,0 +1,23 @@
+// Where the converted program and the console text go. Every warning is
+// written into the output file at the point where it arises, then printed on
+// the console.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace zedmorph {
+
+inline std::FILE* output_file = nullptr;
+inline std::FILE* console_file = stdout;
+
+// printf into the output file.
+void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// printf onto the console.
+void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// printf into the output file, then the same text onto the console.
+void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace zedmorph

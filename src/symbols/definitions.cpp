@@ -1,0 +1,93 @@
+#include "symbols/definitions.h"
+
+#include "core/nocase.h"
+#include "core/options.h"
+
+namespace zedmorph {
+
+namespace {
+
+struct system_call {
+    const char* name;
+    const char* number;
+};
+
+constexpr system_call system_calls[] = {
+    {"CLEARLCD", "0002"},   {"OTH_PAUSE", "0003"}, {"TX_CHARPUT", "0004"},
+    {"D_ZT_STR", "0005"},   {"GET_KEY", "0006"},   {"FIND_PIXEL", "0009"},
+    {"LD_HL_MHL", "000A"},  {"D_LM_STR", "000B"},  {"M_CHARPUT", "000C"},
+    {"D_ZM_STR", "000E"},   {"UNPACK_HL", "000F"}, {"CP_HL_DE", "0010"},
+    {"D_HL_DECI", "0011"},  {"OTH_EXIT", "0012"},  {"OTH_ARROW", "0013"},
+    {"OTH_CLEAR", "0014"},  {"UNPACK_HL+2", "0015"},
+};
+
+std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A value that names the current location ("$+1", "*-2", "$", ...). Read
+// literally, the 68000 assembler would take "$" as its own location counter,
+// so such an equate is anchored to a label of its own instead.
+bool is_location_relative(std::string_view value) {
+    std::string_view v = trim_blanks(value);
+    if (v == "$" || v == "*") return true;
+    for (std::string_view opening : {"*+", "$+", "*-", "$-"}) {
+        if (strncmp_nocase(v, opening, 2) == 0) return true;
+    }
+    return false;
+}
+
+std::string without_blanks(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c != ' ' && c != '\t') out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+void init_symbols() {
+    symbols.clear();
+    pcrl_label_counter = 0;
+    const char* library = options.turbo ? "ti85lib3@" : "ti85lib2@";
+    for (const system_call& call : system_calls) {
+        define_symbol(SYMBOL_SYSTEM_CALL, call.name, std::string(library) + call.number, nullptr);
+    }
+}
+
+void define_symbol(int kind, std::string_view name, std::string_view value, source_item* item) {
+    if (find_symbol(name)) return;
+    if (options.zkart3dhack != HACK_OFF && equals_nocase(name, "marker")) {
+        // "marker" becomes the byte after a label "marker2" standing in its place.
+        item_remove(item_list.tail);
+        source_item* marker2 = define_label("marker2");
+        symbols.insert(kind, "marker", "marker2+1", item ? marker2 : nullptr);
+        item_append(ITEM_EQUATE, "marker", "marker2+1", "");
+        return;
+    }
+    symbols.insert(kind, name, value, item);
+}
+
+source_item* define_label(std::string name) {
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    source_item* item = item_append(ITEM_LABEL, name);
+    define_symbol(SYMBOL_LABEL, name, "RA_" + name, item);
+    return item;
+}
+
+void define_equate(std::string_view name, std::string_view text) {
+    std::string value(text.substr(1));
+    if (value.empty()) return;
+    if (is_location_relative(value)) {
+        std::string label = "__pcrl_" + std::to_string(pcrl_label_counter++);
+        define_label(label);
+        value = label + without_blanks(value).substr(1);
+    }
+    item_append(ITEM_EQUATE, name, value, "");
+    define_symbol(SYMBOL_EQUATE, name, value, nullptr);
+}
+
+}  // namespace zedmorph

@@ -1,0 +1,49 @@
+// The table of every name a program can use: labels, equates and the
+// predefined system-call names. Names are looked up exactly as written
+// (letter case counts).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/item_list.h"
+
+namespace zedmorph {
+
+enum symbol_kind : int {
+    SYMBOL_EQUATE = 0,       // value: the expression text after "="
+    SYMBOL_SYSTEM_CALL = 1,  // value: the support-library entry name
+    SYMBOL_LABEL = 2,        // value: "RA_" and the label's name
+};
+
+struct symbol_entry {
+    int kind = SYMBOL_EQUATE;
+    std::string name;
+    std::string value;
+    source_item* item = nullptr;  // a label's ITEM_LABEL item; not owned
+};
+
+class symbol_table {
+public:
+    // Adds an entry; a later insertion of the same name hides the earlier one.
+    symbol_entry* insert(int kind, std::string_view name, std::string_view value,
+                         source_item* item);
+    symbol_entry* lookup(std::string_view name);
+    void clear() { entries_.clear(); }
+
+private:
+    struct name_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, symbol_entry, name_hash, std::equal_to<>> entries_;
+};
+
+inline symbol_table symbols;
+
+inline symbol_entry* find_symbol(std::string_view name) { return symbols.lookup(name); }
+
+}  // namespace zedmorph

@@ -1,0 +1,127 @@
+#include "support/harness.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/output.h"
+#include "driver/driver.h"
+
+namespace zedmorph::test {
+
+namespace fs = std::filesystem;
+
+std::string make_temp_dir() {
+    std::string pattern = (fs::temp_directory_path() / "zedmorph-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+bool file_exists(const std::string& path) { return fs::exists(path); }
+
+int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
+                  std::string& console) {
+    std::string console_path = dir + "/.console";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        std::FILE* out = std::fopen(console_path.c_str(), "w");
+        if (!out) _exit(127);
+        dup2(fileno(out), 1);
+        std::vector<char*> argv;
+        std::string program = ZEDMORPH_BINARY;
+        argv.push_back(program.data());
+        std::vector<std::string> copies(args);
+        for (std::string& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    console = read_file(console_path);
+    fs::remove(console_path);
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+
+run_result convert_source(const std::string& source, const std::vector<std::string>& options,
+                          bool in_process) {
+    std::string dir = make_temp_dir();
+    std::string in = dir + "/in.z80";
+    std::string out = dir + "/out.asm";
+    write_file(in, source);
+    run_result result;
+    if (in_process) {
+        std::vector<std::string> args{"zedmorph", in, out};
+        args.insert(args.end(), options.begin(), options.end());
+        std::FILE* console = std::tmpfile();
+        std::FILE* saved = console_file;
+        console_file = console;
+        result.status = run_zedmorph(args);
+        console_file = saved;
+        std::fflush(console);
+        std::rewind(console);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, console)) > 0) {
+            result.console.append(buffer, n);
+        }
+        std::fclose(console);
+    } else {
+        std::vector<std::string> args{"in.z80", "out.asm"};
+        args.insert(args.end(), options.begin(), options.end());
+        result.status = run_binary_in(dir, args, result.console);
+    }
+    result.output_exists = file_exists(out);
+    if (result.output_exists) result.output = read_file(out);
+    fs::remove_all(dir);
+    return result;
+}
+
+std::string after_banner(const std::string& console) {
+    const std::string banner =
+        "Zedmorph version 0.6 - Z-80 assembly Source converter\n\n"
+        "Copyright (c) 2026 the Zedmorph authors\n\n";
+    if (console.compare(0, banner.size(), banner) != 0) return "<no banner>" + console;
+    return console.substr(banner.size());
+}
+
+std::string convert_body(const std::string& source, const std::vector<std::string>& options) {
+    std::vector<std::string> with_options(options);
+    with_options.push_back("nooriginal");
+    std::string text = convert_source(source, with_options).output;
+    // Header: the title line, EXACT_STACK with exs, the INCLUDE line.
+    std::istringstream lines(text);
+    std::string line;
+    std::string body;
+    bool in_body = false;
+    while (std::getline(lines, line)) {
+        if (!in_body) {
+            if (line.find("INCLUDE") != std::string::npos) in_body = true;
+            continue;
+        }
+        if (line == "        EVEN" || line == "program_end:") break;
+        body += line + "\n";
+    }
+    return body;
+}
+
+}  // namespace zedmorph::test

@@ -1,0 +1,42 @@
+// Running conversions from tests: through the real binary, or in-process
+// from a clean state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zedmorph::test {
+
+struct run_result {
+    int status = -1;
+    std::string console;  // everything printed on standard output
+    std::string output;   // the output file's content ("" when not created)
+    bool output_exists = false;
+};
+
+// A fresh, empty directory for one test's files.
+std::string make_temp_dir();
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& content);
+bool file_exists(const std::string& path);
+
+// Runs the zedmorph binary with `args` (after the program name) in `dir`.
+int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
+                  std::string& console);
+
+// Converts `source` with the given options: the source is written to a
+// temporary in.z80, the run writes out.asm. `in_process` chooses between
+// calling the driver and running the binary.
+run_result convert_source(const std::string& source, const std::vector<std::string>& options,
+                          bool in_process = true);
+
+// The console text after the fixed banner.
+std::string after_banner(const std::string& console);
+
+// The output of an in-process convert-mode run, without the header lines and
+// footer lines, and without the "**** Original Line:" copies: just what the
+// items became.
+std::string convert_body(const std::string& source, const std::vector<std::string>& options = {});
+
+}  // namespace zedmorph::test
