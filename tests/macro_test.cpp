@@ -167,6 +167,18 @@ TEST(Macros, SelfUseStopsWithOneWarning) {
     EXPECT_EQ(64u, nops);
 }
 
+TEST(Macros, LongExpansionsOnEveryLineAreAllMade) {
+    std::string body;
+    for (int i = 0; i < 225; ++i) body += "nop\\";
+    std::string source = "#define BIG(x) " + body + "\n";
+    for (int i = 0; i < 500; ++i) source += " BIG(" + std::to_string(i % 10) + ")\n";
+    const test::run_result run = test::convert_source(source, {"debug"});
+    std::size_t nops = 0;
+    for (std::size_t p = 0; (p = run.output.find("Instruc: nop", p)) != std::string::npos; ++p) ++nops;
+    EXPECT_EQ(500u * 225u, nops);
+    EXPECT_EQ(0u, run.output.find("Begin"));
+}
+
 TEST(Macros, SelfMultiplyingExpansionsEnd) {
     for (const char* source : {"#define A A\\A\n A\n", "#define D(x) D(xxxxxxxx)\n D(1)\n",
                                "#define B nop\\B\\B\n B\n"}) {

@@ -16,10 +16,11 @@ inline constexpr int max_includes_followed = 1024;
 // Macro expansions under way inside one another.
 inline constexpr int max_expansion_depth = 64;
 // Bytes of macro expansion text one run may make: a fixed allowance plus a
-// multiple of the source bytes read. Ordinary sources stay far below it;
-// only expansions that multiply themselves at every level reach it.
-inline constexpr std::size_t base_expansion_allowance = std::size_t{1} << 20;
-inline constexpr std::size_t expansion_allowance_per_source_byte = 16;
+// multiple of the source bytes read so far. A source whose every line uses
+// a macro of a thousand bytes stays below it; expansions that multiply
+// themselves at every level reach it.
+inline constexpr std::size_t base_expansion_allowance = std::size_t{1} << 18;
+inline constexpr std::size_t expansion_allowance_per_source_byte = 256;
 
 struct parse_nesting {
     int include_depth = 0;
