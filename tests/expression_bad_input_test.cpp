@@ -147,7 +147,7 @@ TEST_F(BadInput, HugeSums) {
 }
 
 // Operands made of arbitrary bytes, biased towards the characters that the
-// evaluator and the classifier treat specially.
+// evaluator and the classifier look for.
 TEST_F(BadInput, GarbageBytes) {
     using namespace std::literals;
     static const std::string_view pieces[] = {
