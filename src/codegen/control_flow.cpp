@@ -74,8 +74,8 @@ void emit_unconditional_jump(bool is_call, int kind, const std::string& target) 
     if (kind == SYMBOL_LABEL) {
         emit_jump_line("bra  ", target);
     } else if (kind == SYMBOL_SYSTEM_CALL && options.exs) {
-        // The library routine returns here; the Z80 jump went on to return
-        // from the routine that made it.
+        // The library routine returns with a 68000 address, so it is called
+        // and the return that ended it on the Z80 follows through __RTS.
         emit_jump_line("jsr  ", target);
         emit("        __RTS\n");
     } else {
@@ -124,13 +124,17 @@ bool translate_jump(source_item& item, const operand_info& op1, const operand_in
         emit("       jmp     %s(a%d)\n", op1.text.c_str(), op1.reg);
         return true;
     }
-    if (is_parity_condition(item.operand1) && op2.kind != OPERAND_NONE) return false;
+    const bool is_call = equals_nocase(item.text, "call");
+    // jr has no parity form on the Z80; jr pe,x keeps reading as a jump to pe.
+    const bool jp_or_call = is_call || equals_nocase(item.text, "jp");
+    if (jp_or_call && is_parity_condition(item.operand1) && op2.kind != OPERAND_NONE) {
+        return false;
+    }
 
     const bool conditional = !condition_skip_branch(item.operand1).empty();
     std::string target = conditional ? op2.text : op1.text;
     if (is_location_relative(target)) return false;
 
-    const bool is_call = equals_nocase(item.text, "call");
     const int kind = resolve_symbol(target);
     if (conditional) {
         emit_conditional_jump(item, is_call, kind, target);
