@@ -35,9 +35,12 @@ struct level {
     std::vector<operand_value> values;  // of parts[0 .. values.size())
 };
 
-// What one evaluation knows about the equates it meets. An equate gives the
-// same result wherever it is used, so the second evaluation of one is kept:
-// equates that use each other twice over cost linear time, not exponential.
+// What one evaluation knows about the equates it meets. Within one
+// evaluation an equate gives the same result wherever it is used (one that
+// reaches itself fails wherever it is used), so the result of its second
+// evaluation is kept for the uses after it: equates that each use the one
+// before twice cost linear time, not exponential. The first result is handed
+// on without a copy, so a plain chain of equates copies nothing.
 struct equate_state {
     bool in_progress = false;
     bool evaluated_once = false;
@@ -46,17 +49,9 @@ struct equate_state {
 
 enum class term_step { value, nested, failed };
 
-class evaluation {
-public:
-    std::optional<term_sum> run(std::string& text);
-
-private:
-    void push_text(std::string_view text, symbol_entry* equate);
-    term_step evaluate_term(level& current, std::string_view term, term_sum& out);
-    term_sum settle_equate(symbol_entry* equate, term_sum value);
-
-    std::deque<level> levels_;
-    std::unordered_map<const symbol_entry*, equate_state> equates_;
+struct evaluation {
+    std::deque<level> levels;  // a deque: pushing keeps references to the others
+    std::unordered_map<const symbol_entry*, equate_state> equates;
 };
 
 // Products first, left to right; a side counts as a number by its class, and
@@ -97,8 +92,8 @@ std::optional<term_sum> fold_operands(std::vector<operand_value>& values) {
     return std::move(first.value);
 }
 
-void evaluation::push_text(std::string_view text, symbol_entry* equate) {
-    level& fresh = levels_.emplace_back();
+void push_text(evaluation& pass, std::string_view text, symbol_entry* equate) {
+    level& fresh = pass.levels.emplace_back();
     fresh.text = text;
     fresh.own_closing = std::make_unique<std::vector<std::size_t>>(match_parentheses(text));
     fresh.closing = fresh.own_closing.get();
@@ -107,11 +102,11 @@ void evaluation::push_text(std::string_view text, symbol_entry* equate) {
     fresh.equate = equate;
 }
 
-term_step evaluation::evaluate_term(level& current, std::string_view term, term_sum& out) {
+term_step evaluate_term(evaluation& pass, level& current, std::string_view term, term_sum& out) {
     if (!term.empty() && term[0] == '(') {
         // The last character is taken to be the closing parenthesis.
         std::size_t at = static_cast<std::size_t>(term.data() - current.text.data());
-        level& inner = levels_.emplace_back();
+        level& inner = pass.levels.emplace_back();
         inner.text = current.text;
         inner.closing = current.closing;
         inner.begin = at + 1;
@@ -132,7 +127,7 @@ term_step evaluation::evaluate_term(level& current, std::string_view term, term_
         out = single_term_sum(term);
         return term_step::value;
     }
-    equate_state& state = equates_[entry];
+    equate_state& state = pass.equates[entry];
     // An equate that reaches itself again has no value.
     if (state.in_progress) return term_step::failed;
     if (state.kept) {
@@ -142,12 +137,12 @@ term_step evaluation::evaluate_term(level& current, std::string_view term, term_
     state.in_progress = true;
     // Every later reader of the stored value sees it without blanks.
     remove_blanks(entry->value);
-    push_text(entry->value, entry);
+    push_text(pass, entry->value, entry);
     return term_step::nested;
 }
 
-term_sum evaluation::settle_equate(symbol_entry* equate, term_sum value) {
-    equate_state& state = equates_[equate];
+term_sum settle_equate(evaluation& pass, symbol_entry* equate, term_sum value) {
+    equate_state& state = pass.equates[equate];
     state.in_progress = false;
     if (!state.evaluated_once) {
         state.evaluated_once = true;
@@ -158,10 +153,10 @@ term_sum evaluation::settle_equate(symbol_entry* equate, term_sum value) {
 }
 
 // A failure anywhere fails every level above it, so it ends the evaluation.
-std::optional<term_sum> evaluation::run(std::string& text) {
-    push_text(text, nullptr);
+std::optional<term_sum> run_evaluation(evaluation& pass, std::string& text) {
+    push_text(pass, text, nullptr);
     while (true) {
-        level& current = levels_.back();
+        level& current = pass.levels.back();
         if (!current.split) {
             if (!split_operands(current.text, *current.closing, current.begin, current.end,
                                 current.parts)) {
@@ -174,7 +169,7 @@ std::optional<term_sum> evaluation::run(std::string& text) {
         while (current.values.size() < current.parts.size()) {
             const split_operand& part = current.parts[current.values.size()];
             term_sum value;
-            term_step step = evaluate_term(current, part.text, value);
+            term_step step = evaluate_term(pass, current, part.text, value);
             if (step == term_step::failed) return std::nullopt;
             if (step == term_step::nested) {
                 nested = true;
@@ -187,10 +182,10 @@ std::optional<term_sum> evaluation::run(std::string& text) {
         std::optional<term_sum> result = fold_operands(current.values);
         if (!result) return std::nullopt;
         symbol_entry* equate = current.equate;
-        levels_.pop_back();
-        if (equate) result = settle_equate(equate, std::move(*result));
-        if (levels_.empty()) return result;
-        level& outer = levels_.back();
+        pass.levels.pop_back();
+        if (equate) result = settle_equate(pass, equate, std::move(*result));
+        if (pass.levels.empty()) return result;
+        level& outer = pass.levels.back();
         outer.values.push_back({std::move(*result), outer.parts[outer.values.size()].op});
     }
 }
@@ -200,7 +195,7 @@ std::optional<term_sum> evaluation::run(std::string& text) {
 std::optional<linear_expr> evaluate_expression(std::string& text) {
     remove_blanks(text);
     evaluation pass;
-    std::optional<term_sum> sum = pass.run(text);
+    std::optional<term_sum> sum = run_evaluation(pass, text);
     if (!sum) return std::nullopt;
     return to_linear_expr(*sum);
 }
