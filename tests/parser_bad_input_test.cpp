@@ -20,14 +20,14 @@ std::size_t count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST(BadInput, NulBytesEndTheirLine) {
+TEST(ParserBadInput, NulBytesEndTheirLine) {
     const std::string source("\0\0\0\n nop\0 ld\n\0", 15);
     const test::run_result run = test::convert_source(source, {"debug"}, false);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(listing_head + "   Line:\n   Line: nop\nInstruc: nop - Arg1  - Arg2 \n   Line:\n", run.output);
 }
 
-TEST(BadInput, TenMegabyteLine) {
+TEST(ParserBadInput, TenMegabyteLine) {
     const std::string source(10000000, 'a');
     const test::run_result cleanup = test::convert_source(source + "\n", {"cleanup"}, false);
     EXPECT_EQ(0, cleanup.status);
@@ -40,7 +40,7 @@ TEST(BadInput, TenMegabyteLine) {
     EXPECT_EQ(0u, debug.output.find(listing_head + "   Line:" + std::string(999, 'a') + "\n"));
 }
 
-TEST(BadInput, UnbalancedParenthesesAndQuotes) {
+TEST(ParserBadInput, UnbalancedParenthesesAndQuotes) {
     const struct {
         const char* source;
         const char* listing;  // after the source line itself
@@ -62,7 +62,7 @@ TEST(BadInput, UnbalancedParenthesesAndQuotes) {
     }
 }
 
-TEST(BadInput, OddMacroDefinitions) {
+TEST(ParserBadInput, OddMacroDefinitions) {
     const struct {
         const char* source;
         const char* items;
@@ -93,7 +93,7 @@ std::string garbage(std::uint32_t seed, std::size_t size) {
     return text;
 }
 
-TEST(BadInput, GarbageIsParsedWithoutHarm) {
+TEST(ParserBadInput, GarbageIsParsedWithoutHarm) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         const std::string source =
             "#define R(a) a\\R(a)\n#define ROM_CALL_X(p) ROM_CALL(p)\n" + garbage(seed, 1 << 16);
