@@ -1,13 +1,13 @@
 #include "analysis/flag_liveness.h"
 
 #include <array>
-#include <initializer_list>
+#include <cstddef>
 #include <string>
-#include <string_view>
 
+#include "analysis/mnemonic.h"
+#include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/operand.h"
-#include "core/nocase.h"
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"
 
@@ -28,14 +28,7 @@ constexpr flag_effect reads_flags{FLAGS_NONE, 0, 1};
 constexpr flag_effect transfers_control{FLAGS_NONE, 0, -1};
 constexpr flag_effect no_flags{};
 
-bool is_one_of(std::string_view mnemonic, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-        if (equals_nocase(mnemonic, name)) return true;
-    }
-    return false;
-}
-
-bool is_high_byte_register(const operand_info& operand) {
+bool is_high_byte_register(const operand_shape& operand) {
     return operand.kind == OPERAND_REG8 && operand.part == PART_HIGH;
 }
 
@@ -46,45 +39,52 @@ bool targets_system_call(const std::string& operand) {
     return resolve_symbol(name) == SYMBOL_SYSTEM_CALL;
 }
 
-flag_effect classify_flag_effect(const source_item& item) {
-    const std::string& mnemonic = item.text;
-    if (is_one_of(mnemonic, {"sub", "or", "and", "cp", "xor", "neg"})) return writes_all_in_ccr;
-    if (is_one_of(mnemonic, {"add", "inc", "dec"})) {
-        operand_info first = classify_operand(item.operand1);
+flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes) {
+    const mnemonic_id mnemonic = find_mnemonic(item.text);
+    switch (mnemonic) {
+    case MNEMONIC_SUB: case MNEMONIC_OR: case MNEMONIC_AND: case MNEMONIC_CP:
+    case MNEMONIC_XOR: case MNEMONIC_NEG:
+        return writes_all_in_ccr;
+    case MNEMONIC_ADD: case MNEMONIC_INC: case MNEMONIC_DEC: {
+        operand_shape first = shapes.of(item.operand1);
         // add hl,de sets the carry and keeps the rest; inc and dec of a pair
         // touch no flag at all.
         if (first.kind == OPERAND_REG16) {
-            return equals_nocase(mnemonic, "add") ? flag_effect{FLAGS_CARRY, 0, 0} : no_flags;
+            return mnemonic == MNEMONIC_ADD ? flag_effect{FLAGS_CARRY, 0, 0} : no_flags;
         }
         // For a high byte the translation does not end with the instruction
         // that produced the byte's flags.
         return is_high_byte_register(first) ? writes_all_not_in_ccr : writes_all_in_ccr;
     }
-    if (is_one_of(mnemonic, {"rlc", "rrc", "sla", "sra", "srl"})) {
-        return is_high_byte_register(classify_operand(item.operand1)) ? writes_all_not_in_ccr
-                                                                      : writes_all_in_ccr;
-    }
-    if (is_one_of(mnemonic, {"rl", "rr"})) {
-        return is_high_byte_register(classify_operand(item.operand1)) ? flag_effect{FLAGS_ALL, 0, 1}
-                                                                      : flag_effect{FLAGS_ALL, 1, 1};
-    }
+    case MNEMONIC_RLC: case MNEMONIC_RRC: case MNEMONIC_SLA: case MNEMONIC_SRA:
+    case MNEMONIC_SRL:
+        return is_high_byte_register(shapes.of(item.operand1)) ? writes_all_not_in_ccr
+                                                               : writes_all_in_ccr;
+    case MNEMONIC_RL: case MNEMONIC_RR:
+        return is_high_byte_register(shapes.of(item.operand1)) ? flag_effect{FLAGS_ALL, 0, 1}
+                                                               : flag_effect{FLAGS_ALL, 1, 1};
     // Rotating a through the carry reads the carry like rl a and rr a do.
-    if (is_one_of(mnemonic, {"rla", "rra"})) return flag_effect{FLAGS_ALL, 1, 1};
-    if (equals_nocase(mnemonic, "ccf")) return flag_effect{FLAGS_CARRY, 0, 1};
-    if (equals_nocase(mnemonic, "scf")) return flag_effect{FLAGS_CARRY, 0, 0};
-    if (is_one_of(mnemonic, {"rlca", "rrca", "bit"})) return writes_all_not_in_ccr;
-    if (is_one_of(mnemonic, {"ret", "jp", "jr", "call"})) {
+    case MNEMONIC_RLA: case MNEMONIC_RRA:
+        return flag_effect{FLAGS_ALL, 1, 1};
+    case MNEMONIC_CCF:
+        return flag_effect{FLAGS_CARRY, 0, 1};
+    case MNEMONIC_SCF:
+        return flag_effect{FLAGS_CARRY, 0, 0};
+    case MNEMONIC_RLCA: case MNEMONIC_RRCA: case MNEMONIC_BIT:
+        return writes_all_not_in_ccr;
+    case MNEMONIC_RET: case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_CALL:
         if (!condition_skip_branch(item.operand1).empty()) return reads_flags;
-        if (equals_nocase(mnemonic, "ret")) return transfers_control;
+        if (mnemonic == MNEMONIC_RET) return transfers_control;
         return targets_system_call(item.operand1) ? writes_all_not_in_ccr : transfers_control;
-    }
     // The loop head that djnz goes back to may read flags of the loop body.
-    if (equals_nocase(mnemonic, "djnz")) return transfers_control;
+    case MNEMONIC_DJNZ:
+        return transfers_control;
     // push af stores the flag byte, so the flags must be in the flag word.
-    if (equals_nocase(mnemonic, "push") && classify_operand(item.operand1).kind == OPERAND_AF) {
-        return reads_flags;
+    case MNEMONIC_PUSH:
+        return shapes.of(item.operand1).kind == OPERAND_AF ? reads_flags : no_flags;
+    default:
+        return no_flags;
     }
-    return no_flags;
 }
 
 // What a forward scan from the item after the current one would find,
@@ -97,6 +97,7 @@ struct flag_liveness_state {
     std::array<bool, 4> overwritten_after{};
     // The nearest instruction or label after the current item.
     source_item* next_instruction_or_label = nullptr;
+    operand_shapes shapes;
 
     void pass_over(const source_item& instruction) {
         if (instruction.flags_read != 0) {
@@ -122,7 +123,7 @@ void analyze_flags() {
         if (item->kind == ITEM_LABEL) state.next_instruction_or_label = item;
         if (item->kind != ITEM_INSTRUCTION) continue;
 
-        flag_effect effect = classify_flag_effect(*item);
+        flag_effect effect = classify_flag_effect(*item, state.shapes);
         item->flags_written = effect.written;
         item->flags_in_ccr = effect.in_ccr;
         item->flags_read = effect.read;
