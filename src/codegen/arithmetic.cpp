@@ -1,17 +1,123 @@
+// Carry set and complement, negate and complement of A, addition, increment
+// and decrement. A sits in the low byte of d7, the pairs in d2..d6 with their
+// first register in bits 8-15; the flag word at (a0) is the status register
+// as last saved.
+#include <string>
+
 #include "codegen/families.h"
+#include "codegen/frame.h"
+#include "core/nocase.h"
+#include "core/output.h"
 
 namespace zedmorph {
 
-bool translate_scf(source_item&) { return false; }
+// Bit 0 of the flag word is the carry of the saved condition codes; these
+// change it in place, so there is nothing to save afterwards.
+bool translate_scf(source_item&) {
+    emit("        or.w    #1,(a0)\n");
+    return true;
+}
 
-bool translate_ccf(source_item&) { return false; }
+bool translate_ccf(source_item&) {
+    emit("        eor.w   #1,(a0)\n");
+    return true;
+}
 
-bool translate_neg(source_item&) { return false; }
+bool translate_neg(source_item& item) {
+    emit("        neg.b   d7\n");
+    emit_flag_save(item);
+    return true;
+}
 
-bool translate_cpl(source_item&) { return false; }
+// The Z80 cpl keeps sign, zero and carry, while not.b would set N and Z from
+// the result: the flag word must not see them.
+bool translate_cpl(source_item&) {
+    emit("        not.b   d7\n");
+    return true;
+}
 
-bool translate_add(source_item&, const operand_info&, const operand_info&) { return false; }
+namespace {
 
-bool translate_inc_dec(source_item&, const operand_info&, const operand_info&) { return false; }
+// add hl,rr changes only the carry on the Z80. The 68000 add.w sets every
+// code, so only X and C (mask $11) are carried into the flag word; the other
+// flags there stay as the last flag writer left them.
+void emit_pair_add(const source_item& item, int src, int dst) {
+    emit("        add.w   d%d,d%d\n", src, dst);
+    if (!item.save_flags) return;
+    emit("        move.w  sr,d0\n");
+    emit("        and.w   #$11,d0\n");
+    emit("        and.w   #$ffee,(a0)\n");
+    emit("        or.w    d0,(a0)\n");
+}
+
+}  // namespace
+
+// The byte forms add into d7 whatever byte register op1 names: in Z80 source
+// it is always a.
+bool translate_add(source_item& item, const operand_info& op1, const operand_info& op2) {
+    if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_REG16) {
+        emit_pair_add(item, op2.reg, op1.reg);
+        return true;
+    }
+    if (op1.kind != OPERAND_REG8) return false;
+    switch (op2.kind) {
+    case OPERAND_REG8: {
+        const std::string source = byte_source_text(op2.reg, op2.part);
+        emit("        add.b   %s,d7\n", source.c_str());
+        break;
+    }
+    case OPERAND_VALUE:
+        emit("        add.b   #%s,d7\n", op2.text.c_str());
+        break;
+    case OPERAND_INDIRECT:
+        emit_address_line(item, op2.reg);
+        emit("        add.b   %s(a%d),d7\n", op2.text.c_str(), op2.reg);
+        break;
+    default:
+        return false;
+    }
+    emit_flag_save(item);
+    return true;
+}
+
+bool translate_inc_dec(source_item& item, const operand_info& op1, const operand_info&) {
+    const bool is_inc = equals_nocase(item.text, "inc");
+    const char* op = is_inc ? "add" : "sub";
+    const int d = op1.reg;
+    switch (op1.kind) {
+    case OPERAND_REG8:
+        if (op1.part == PART_HIGH) {
+            emit("        %s.w   #$100,d%d\n", op, d);
+            // The step leaves the codes of the whole word; the and.w makes
+            // them those of bits 8-15 alone before they are saved.
+            if (item.save_flags) {
+                emit("        move.w  d%d,d1\n", d);
+                emit("        and.w   #$ff00,d1\n");
+                emit("        move.w  sr,(a0)\n");
+            }
+            return true;
+        }
+        emit("        %sq.b  #1,d%d\n", op, d);
+        emit_flag_save(item);
+        return true;
+    case OPERAND_REG16:
+        emit("        %sq.w  #1,d%d\n", op, d);
+        // A later pointer use counts on the address register keeping pace.
+        if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
+            emit("        %sq.w  #1,a%d\n", op, d);
+        }
+        return true;
+    case OPERAND_INDIRECT:
+        emit_address_line(item, d);
+        emit("        %sq.b  #1,%s(a%d)\n", op, op1.text.c_str(), d);
+        emit_flag_save(item);
+        return true;
+    case OPERAND_SP:
+        emit(is_inc ? "        __INCSTACK\n" : "        __DECSTACK\n");
+        return true;
+    default:
+        return false;
+    }
+}
 
 }  // namespace zedmorph

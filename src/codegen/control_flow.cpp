@@ -1,11 +1,158 @@
+// Returns, jumps, calls and djnz. A conditional form that cannot be one
+// 68000 branch skips over an unconditional one to a local label NC__n. Under
+// exs return addresses stay Z80 addresses on the stack, so calls of program
+// routines and returns go through the include file's __JSR and __RTS, while
+// calls of the support library stay plain jsr.
+#include <string>
+#include <string_view>
+
+#include "codegen/conditions.h"
 #include "codegen/families.h"
+#include "codegen/frame.h"
+#include "core/nocase.h"
+#include "core/options.h"
+#include "core/output.h"
+#include "expr/blanks.h"
+#include "expr/linear_expr.h"
+#include "symbols/symbol_table.h"
 
 namespace zedmorph {
 
-bool translate_ret(source_item&) { return false; }
+namespace {
 
-bool translate_jump(source_item&, const operand_info&, const operand_info&) { return false; }
+// pe and po test parity, which the generated code does not keep: there is no
+// 68000 branch for them.
+bool is_parity_condition(std::string_view name) {
+    return equals_nocase(name, "pe") || equals_nocase(name, "po");
+}
 
-bool translate_djnz(source_item&, const operand_info&, const operand_info&) { return false; }
+// A destination relative to the location counter ($, *, $+3, *-2). Byte
+// distances differ between the two processors and the 68000 assembler reads
+// "$" as its own location, so no translation of it would land right.
+bool is_location_relative(std::string target) {
+    remove_blanks(target);
+    if (target == "$" || target == "*") return true;
+    const std::string_view opening = std::string_view(target).substr(0, 2);
+    return opening == "$+" || opening == "$-" || opening == "*+" || opening == "*-";
+}
+
+void emit_return() {
+    if (options.exs) {
+        emit("        __RTS\n");
+    } else {
+        emit("        rts\n");
+    }
+}
+
+// `mnemonic` is five characters ("jmp  ", "__JSR") filling the mnemonic
+// field with the three blanks, or a three-letter direct branch.
+void emit_jump_line(std::string_view mnemonic, const std::string& target) {
+    const std::string m(mnemonic);
+    emit("        %s   %s\n", m.c_str(), target.c_str());
+}
+
+// Branch over the unconditional `mnemonic` when the condition is false.
+void emit_skip_form(std::string_view skip, std::string_view mnemonic, const std::string& target,
+                    bool then_return) {
+    const int n = nc_label_counter++;
+    const std::string s(skip);
+    emit("        %s     NC__%d\n", s.c_str(), n);
+    emit_jump_line(mnemonic, target);
+    if (then_return) emit("        __RTS\n");
+    emit("NC__%d:\n", n);
+}
+
+void emit_unconditional_jump(bool is_call, int kind, const std::string& target) {
+    if (is_call) {
+        if (kind == SYMBOL_LABEL) {
+            emit_jump_line(options.exs ? "__JSR" : "bsr  ", target);
+        } else {
+            emit_jump_line("jsr  ", target);
+        }
+        return;
+    }
+    if (kind == SYMBOL_LABEL) {
+        emit_jump_line("bra  ", target);
+    } else if (kind == SYMBOL_SYSTEM_CALL && options.exs) {
+        // The library routine returns with a 68000 address, so it is called
+        // and the return that ended it on the Z80 follows through __RTS.
+        emit_jump_line("jsr  ", target);
+        emit("        __RTS\n");
+    } else {
+        emit_jump_line("jmp  ", target);
+    }
+}
+
+void emit_conditional_jump(const source_item& item, bool is_call, int kind,
+                           const std::string& target) {
+    if (!item.ccr_valid_on_entry) emit("        move.b  (a0),ccr\n");
+    const std::string_view skip = condition_skip_branch(item.operand1);
+    if (is_call) {
+        const bool program_call = kind == SYMBOL_LABEL && options.exs;
+        emit_skip_form(skip, program_call ? "__JSR" : "jsr  ", target, false);
+    } else if (kind == SYMBOL_LABEL) {
+        emit_jump_line(condition_branch(item.operand1), target);
+    } else if (kind == SYMBOL_SYSTEM_CALL && options.exs) {
+        emit_skip_form(skip, "jsr  ", target, true);
+    } else {
+        emit_skip_form(skip, "jmp  ", target, false);
+    }
+}
+
+}  // namespace
+
+bool translate_ret(source_item& item) {
+    if (is_parity_condition(item.operand1)) return false;
+    const std::string_view skip = condition_skip_branch(item.operand1);
+    if (skip.empty()) {
+        emit_return();
+        return true;
+    }
+    const int n = nc_label_counter++;
+    if (!item.ccr_valid_on_entry) emit("        move.b  (a0),ccr\n");
+    const std::string s(skip);
+    emit("        %s     NC__%d\n", s.c_str(), n);
+    emit_return();
+    emit("NC__%d:\n", n);
+    return true;
+}
+
+// jp, jr and call. jp pe with a single operand is a jump to a label named pe.
+bool translate_jump(source_item& item, const operand_info& op1, const operand_info& op2) {
+    if (op1.kind == OPERAND_INDIRECT) {  // jp (hl), jp (ix), jp (iy)
+        emit_address_line(item, op1.reg);
+        emit("       jmp     %s(a%d)\n", op1.text.c_str(), op1.reg);
+        return true;
+    }
+    const bool is_call = equals_nocase(item.text, "call");
+    // jr has no parity form on the Z80; jr pe,x keeps reading as a jump to pe.
+    const bool jp_or_call = is_call || equals_nocase(item.text, "jp");
+    if (jp_or_call && is_parity_condition(item.operand1) && op2.kind != OPERAND_NONE) {
+        return false;
+    }
+
+    const bool conditional = !condition_skip_branch(item.operand1).empty();
+    std::string target = conditional ? op2.text : op1.text;
+    if (is_location_relative(target)) return false;
+
+    const int kind = resolve_symbol(target);
+    if (conditional) {
+        emit_conditional_jump(item, is_call, kind, target);
+    } else {
+        emit_unconditional_jump(is_call, kind, target);
+    }
+    return true;
+}
+
+// b is bits 8-15 of d2. The target is written as "RA_" plus the operand,
+// without a lookup.
+bool translate_djnz(source_item& item, const operand_info&, const operand_info&) {
+    if (is_location_relative(item.operand1)) return false;
+    emit("        sub.w   #$100,d2\n");
+    emit("        move.w  d2,d1\n");
+    emit("        and.w   #$ff00,d1\n");
+    emit("        bne     RA_%s\n", item.operand1.c_str());
+    return true;
+}
 
 }  // namespace zedmorph

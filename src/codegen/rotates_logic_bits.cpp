@@ -1,11 +1,141 @@
+// Rotates and shifts of a byte register; and, or, xor, sub and cp into A;
+// bit test, set and reset.
+#include <string>
+
 #include "codegen/families.h"
+#include "codegen/frame.h"
+#include "core/nocase.h"
+#include "core/output.h"
 
 namespace zedmorph {
 
-bool translate_rotate(source_item&, const operand_info&, const operand_info&) { return false; }
+namespace {
 
-bool translate_logic(source_item&, const operand_info&, const operand_info&) { return false; }
+// The line of the rotate or shift itself, on d`r`. The chain sends only rr,
+// rl, rrc, rlc, sra, sla and srl here.
+void emit_rotate_line(const std::string& mnemonic, int r) {
+    if (equals_nocase(mnemonic, "rr") || equals_nocase(mnemonic, "rl")) {
+        // rl and rr rotate through X. The instructions before them may have
+        // left X stale, so both X and C are loaded from the saved carry, bit 0
+        // of the flag word.
+        emit("        move.w  (a0),d0\n");
+        emit("        lsr.w   #1,d0\n");
+        if (equals_nocase(mnemonic, "rr")) {
+            emit("        roxr.b  #1,d%d\n", r);
+        } else {
+            emit("        roxl.b  #1,d%d\n", r);
+        }
+    } else if (equals_nocase(mnemonic, "rrc")) {
+        emit("        ror.b   #1,d%d\n", r);
+    } else if (equals_nocase(mnemonic, "rlc")) {
+        emit("        rol.b   #1,d%d\n", r);
+    } else if (equals_nocase(mnemonic, "sra")) {
+        emit("        asr.b   #1,d%d\n", r);
+    } else if (equals_nocase(mnemonic, "sla")) {
+        emit("        add.b   d%d,d%d\n", r, r);
+    } else {
+        emit("        lsr.b   #1,d%d\n", r);  // srl
+    }
+}
 
-bool translate_bit(source_item&, const operand_info&, const operand_info&) { return false; }
+// The 68000 operation of a logic-group mnemonic: the mnemonic as written,
+// except that cp is cmp and xor is eor.
+std::string logic_operation(const std::string& mnemonic) {
+    if (equals_nocase(mnemonic, "cp")) return "cmp";
+    if (equals_nocase(mnemonic, "xor")) return "eor";
+    return mnemonic;
+}
+
+// sub a,8 and cp a,(hl) name A as the destination; the source is the second
+// operand, as in the one-operand form.
+const operand_info& logic_source(const operand_info& op1, const operand_info& op2) {
+    const bool first_is_a = op1.kind == OPERAND_REG8 && op1.reg == 7;
+    return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
+}
+
+}  // namespace
+
+// Only a byte register is taken; a high half is worked on in d1 by way of the
+// scratch cell (a1).
+bool translate_rotate(source_item& item, const operand_info& op1, const operand_info&) {
+    if (op1.kind != OPERAND_REG8) return false;
+    const bool high = op1.part == PART_HIGH;
+    const int r = high ? 1 : op1.reg;
+    if (high) {
+        emit("        move.w  d%d,(a1)\n", op1.reg);
+        emit("        move.b  (a1),d1\n");
+    }
+    emit_rotate_line(item.text, r);
+    // Before the write-back, whose moves would change the codes.
+    emit_flag_save(item);
+    if (high) {
+        emit("        move.b  d1,(a1)\n");
+        emit("        move.w  (a1),d%d\n", op1.reg);
+    }
+    return true;
+}
+
+bool translate_logic(source_item& item, const operand_info& op1, const operand_info& op2) {
+    const operand_info& src = logic_source(op1, op2);
+    const std::string op = logic_operation(item.text);
+    // The 68000 eor takes only a data register as its source: a byte in
+    // memory goes through d1 first.
+    const bool is_xor = equals_nocase(item.text, "xor");
+    switch (src.kind) {
+    case OPERAND_REG8: {
+        const std::string source = byte_source_text(src.reg, src.part);
+        if (is_xor && source.front() == '(') {
+            emit("        move.b  %s,d1\n", source.c_str());
+            emit("        eor.b   d1,d7\n");
+        } else {
+            emit("        %s.b   %s,d7\n", op.c_str(), source.c_str());
+        }
+        break;
+    }
+    case OPERAND_VALUE:
+        emit("        %s.b   #%s,d7\n", op.c_str(), src.text.c_str());
+        break;
+    case OPERAND_INDIRECT:
+        emit_address_line(item, src.reg);
+        if (is_xor) {
+            emit("        move.b  %s(a%d),d1\n", src.text.c_str(), src.reg);
+            emit("        eor.b   d1,d7\n");
+        } else {
+            emit("        %s.b   %s(a%d),d7\n", op.c_str(), src.text.c_str(), src.reg);
+        }
+        break;
+    default:
+        return false;
+    }
+    emit_flag_save(item);
+    return true;
+}
+
+// operand1 is the bit number as written; a bit of a high half is bit 8 plus
+// that number of the data register.
+bool translate_bit(source_item& item, const operand_info&, const operand_info& op2) {
+    const char* op = equals_nocase(item.text, "bit")   ? "btst"
+                     : equals_nocase(item.text, "set") ? "bset"
+                                                       : "bclr";
+    const char* bit = item.operand1.c_str();
+    switch (op2.kind) {
+    case OPERAND_REG8:
+        if (op2.part == PART_HIGH) {
+            emit("        %s    #8+%s,d%d\n", op, bit, op2.reg);
+        } else {
+            emit("        %s    #%s,d%d\n", op, bit, op2.reg);
+        }
+        break;
+    case OPERAND_INDIRECT:
+        emit_address_line(item, op2.reg);
+        emit("        %s    #%s,%s(a%d)\n", op, bit, op2.text.c_str(), op2.reg);
+        break;
+    default:
+        return false;
+    }
+    // set and res leave the flags alone.
+    if (equals_nocase(item.text, "bit")) emit_flag_save(item);
+    return true;
+}
 
 }  // namespace zedmorph
