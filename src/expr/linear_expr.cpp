@@ -1,12 +1,213 @@
 #include "expr/linear_expr.h"
 
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "expr/blanks.h"
+#include "expr/expression_split.h"
+#include "expr/number.h"
+#include "expr/term_sum.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
 
-std::optional<linear_expr> evaluate_expression(std::string&) { return std::nullopt; }
+namespace {
 
-expr_class classify_expression(const std::optional<linear_expr>&) { return EXPR_INVALID; }
+struct operand_value {
+    term_sum value;
+    char op = 0;
+};
+
+// One level of an expression: the whole of the text given, an equate's value,
+// or the inside of a parenthesised operand. Levels are kept on an explicit
+// stack instead of the call stack, so that neither deep nesting nor a long
+// chain of equates can exhaust it.
+struct level {
+    std::string_view text;  // the whole text that this level lies in
+    const std::vector<std::size_t>* closing = nullptr;
+    std::unique_ptr<std::vector<std::size_t>> own_closing;  // for a new text
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    symbol_entry* equate = nullptr;  // the equate whose value this level is
+    bool split = false;
+    std::vector<split_operand> parts;
+    std::vector<operand_value> values;  // of parts[0 .. values.size())
+};
+
+// What one evaluation knows about the equates it meets. Within one
+// evaluation an equate gives the same result wherever it is used (one that
+// reaches itself fails wherever it is used), so the result of its second
+// evaluation is kept for the uses after it: equates that each use the one
+// before twice cost linear time, not exponential. The first result is handed
+// on without a copy, so a plain chain of equates copies nothing.
+struct equate_state {
+    bool in_progress = false;
+    bool evaluated_once = false;
+    std::unique_ptr<term_sum> kept;
+};
+
+enum class term_step { value, nested, failed };
+
+struct evaluation {
+    std::deque<level> levels;  // a deque: pushing keeps references to the others
+    std::unordered_map<const symbol_entry*, equate_state> equates;
+};
+
+// Products first, left to right; a side counts as a number by its class, and
+// only its constant is the factor. Then sums; nothing from the first "/" on
+// reaches the result.
+std::optional<term_sum> fold_operands(std::vector<operand_value>& values) {
+    std::size_t n = 0;
+    for (std::size_t f = 1; f < values.size(); ++f) {
+        operand_value& left = values[n];
+        operand_value& right = values[f];
+        if (left.op != '*') {
+            ++n;
+            if (n != f) values[n] = std::move(right);
+            continue;
+        }
+        if (is_constant_class(left.value)) {
+            scale_sum(right.value, left.value.constant);
+            left.value = std::move(right.value);
+        } else if (is_constant_class(right.value)) {
+            scale_sum(left.value, right.value.constant);
+        } else {
+            return std::nullopt;
+        }
+        left.op = right.op;
+    }
+    values.resize(n + 1);
+
+    operand_value& first = values[0];
+    for (std::size_t f = 1; f < values.size(); ++f) {
+        if (first.op == '-') {
+            scale_sum(values[f].value, 0xFFFFFFFFu);
+        } else if (first.op != '+') {
+            break;
+        }
+        add_sum(first.value, std::move(values[f].value));
+        first.op = values[f].op;
+    }
+    return std::move(first.value);
+}
+
+void push_text(evaluation& pass, std::string_view text, symbol_entry* equate) {
+    level& fresh = pass.levels.emplace_back();
+    fresh.text = text;
+    fresh.own_closing = std::make_unique<std::vector<std::size_t>>(match_parentheses(text));
+    fresh.closing = fresh.own_closing.get();
+    fresh.begin = 0;
+    fresh.end = text.size();
+    fresh.equate = equate;
+}
+
+term_step evaluate_term(evaluation& pass, level& current, std::string_view term, term_sum& out) {
+    if (!term.empty() && term[0] == '(') {
+        // The last character is taken to be the closing parenthesis.
+        std::size_t at = static_cast<std::size_t>(term.data() - current.text.data());
+        level& inner = pass.levels.emplace_back();
+        inner.text = current.text;
+        inner.closing = current.closing;
+        inner.begin = at + 1;
+        inner.end = at + (term.size() > 1 ? term.size() - 1 : 1);
+        return term_step::nested;
+    }
+    if (!term.empty() && is_decimal_digit(term[0])) {
+        out = constant_sum(decimal_prefix(term));
+        return term_step::value;
+    }
+    if (!term.empty() && term[0] == '$') {
+        out = constant_sum(dollar_hex(term));
+        return term_step::value;
+    }
+    symbol_entry* entry = find_symbol(term);
+    if (!entry) return term_step::failed;
+    if (entry->kind != SYMBOL_EQUATE) {
+        out = single_term_sum(term);
+        return term_step::value;
+    }
+    equate_state& state = pass.equates[entry];
+    // An equate that reaches itself again has no value.
+    if (state.in_progress) return term_step::failed;
+    if (state.kept) {
+        out = clone_sum(*state.kept);
+        return term_step::value;
+    }
+    state.in_progress = true;
+    // Every later reader of the stored value sees it without blanks.
+    remove_blanks(entry->value);
+    push_text(pass, entry->value, entry);
+    return term_step::nested;
+}
+
+term_sum settle_equate(evaluation& pass, symbol_entry* equate, term_sum value) {
+    equate_state& state = pass.equates[equate];
+    state.in_progress = false;
+    if (!state.evaluated_once) {
+        state.evaluated_once = true;
+        return value;
+    }
+    state.kept = std::make_unique<term_sum>(std::move(value));
+    return clone_sum(*state.kept);
+}
+
+// A failure anywhere fails every level above it, so it ends the evaluation.
+std::optional<term_sum> run_evaluation(evaluation& pass, std::string& text) {
+    push_text(pass, text, nullptr);
+    while (true) {
+        level& current = pass.levels.back();
+        if (!current.split) {
+            if (!split_operands(current.text, *current.closing, current.begin, current.end,
+                                current.parts)) {
+                return std::nullopt;
+            }
+            current.split = true;
+            current.values.reserve(current.parts.size());
+        }
+        bool nested = false;
+        while (current.values.size() < current.parts.size()) {
+            const split_operand& part = current.parts[current.values.size()];
+            term_sum value;
+            term_step step = evaluate_term(pass, current, part.text, value);
+            if (step == term_step::failed) return std::nullopt;
+            if (step == term_step::nested) {
+                nested = true;
+                break;
+            }
+            current.values.push_back({std::move(value), part.op});
+        }
+        if (nested) continue;
+
+        std::optional<term_sum> result = fold_operands(current.values);
+        if (!result) return std::nullopt;
+        symbol_entry* equate = current.equate;
+        pass.levels.pop_back();
+        if (equate) result = settle_equate(pass, equate, std::move(*result));
+        if (pass.levels.empty()) return result;
+        level& outer = pass.levels.back();
+        outer.values.push_back({std::move(*result), outer.parts[outer.values.size()].op});
+    }
+}
+
+}  // namespace
+
+std::optional<linear_expr> evaluate_expression(std::string& text) {
+    remove_blanks(text);
+    evaluation pass;
+    std::optional<term_sum> sum = run_evaluation(pass, text);
+    if (!sum) return std::nullopt;
+    return to_linear_expr(*sum);
+}
+
+expr_class classify_expression(const std::optional<linear_expr>& expr) {
+    if (!expr) return EXPR_INVALID;
+    std::uint32_t sum = 0;
+    for (const expr_term& term : expr->terms) sum += static_cast<std::uint32_t>(term.coefficient);
+    if (sum == 0) return EXPR_CONSTANT;
+    if (sum == 1) return EXPR_ADDRESS;
+    return EXPR_COMPLEX;
+}
 
 int resolve_symbol(std::string& buffer) {
     const symbol_entry* entry = find_symbol(buffer);
