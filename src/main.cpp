@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -5,5 +7,9 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
-    return zedmorph::run_zedmorph(args);
+    const int status = zedmorph::run_zedmorph(args);
+    // The files are closed; tearing down the program list and the tables
+    // item by item would only cost time.
+    std::fflush(stdout);
+    std::_Exit(status);
 }

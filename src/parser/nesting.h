@@ -1,0 +1,38 @@
+// Bounds on what one source can make the parser do. Include files and macro
+// uses nest by recursion; without bounds a file that includes itself, or a
+// macro whose expansion uses it again, would never end, and one that does so
+// twice over would grow its work exponentially.
+#pragma once
+
+#include <cstddef>
+
+namespace zedmorph {
+
+// Include files open inside one another, the input file not counted.
+inline constexpr int max_include_depth = 32;
+// Include files followed in one run, so that a file including itself
+// several times over cannot multiply its reads 32 levels deep.
+inline constexpr int max_includes_followed = 1024;
+// Macro expansions under way inside one another.
+inline constexpr int max_expansion_depth = 64;
+// Bytes of macro expansion text one run may make: a fixed allowance plus a
+// multiple of the source bytes read so far. A source whose every line uses
+// a macro of a thousand bytes stays below it; expansions that multiply
+// themselves at every level reach it.
+inline constexpr std::size_t base_expansion_allowance = std::size_t{1} << 18;
+inline constexpr std::size_t expansion_allowance_per_source_byte = 256;
+
+struct parse_nesting {
+    int include_depth = 0;
+    int includes_followed = 0;
+    int expansion_depth = 0;
+    std::size_t source_bytes = 0;
+    std::size_t expansion_bytes = 0;
+};
+
+inline parse_nesting nesting;
+
+// Expansion text that may still be made in this run.
+std::size_t expansion_allowance();
+
+}  // namespace zedmorph

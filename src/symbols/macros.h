@@ -1,0 +1,74 @@
+// The macro table: the built-in call and jump macros and the macros a
+// program defines with "define". A use is expanded textually before its
+// statements are parsed. Names are looked up exactly as written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zedmorph {
+
+// Where, in a macro's literal text, the argument of one parameter goes.
+// Kept apart from the text, so that every body byte is copied as it stands
+// and a definition may have any number of parameters.
+struct parameter_use {
+    std::size_t position = 0;   // in `literal`
+    std::size_t parameter = 0;  // from 0, in list order
+};
+
+struct macro_definition {
+    std::string name;
+    std::size_t parameter_count = 0;  // 0 without a parenthesised list
+    std::string literal;              // the body without its parameter occurrences
+    std::vector<parameter_use> uses;  // in order of position
+};
+
+class macro_table {
+public:
+    // Adds the macro unless its name is already defined; the first
+    // definition stays in force.
+    void insert_if_absent(macro_definition definition);
+    const macro_definition* lookup(std::string_view name) const;
+    void clear() { entries_.clear(); }
+
+private:
+    struct name_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, macro_definition, name_hash, std::equal_to<>> entries_;
+};
+
+inline macro_table macros;
+
+inline const macro_definition* find_macro(std::string_view name) { return macros.lookup(name); }
+
+// Empties `macros` and enters the 15 built-in macros.
+void install_builtin_macros();
+
+// `name_text` is the name, optionally followed directly by "(" and the
+// parameter names separated by commas.
+void define_macro(std::string_view name_text, std::string_view body);
+
+// True when the part of `word` before its first "(" names a macro.
+bool is_macro_use(std::string_view word);
+
+// Writes the expansion of the use `word` (name and its parenthesised
+// arguments) into `out`. When the expansion would be longer than `limit`,
+// nothing is written and the result is false.
+bool expand_macro(std::string_view word, std::string& out, std::size_t limit = SIZE_MAX);
+
+// The first `count` arguments of the list that starts at a use's "(" (an
+// empty list for a use without one); arguments not written are empty.
+std::vector<std::string_view> macro_arguments(std::string_view list, std::size_t count);
+
+// Argument `index` (from 0) of such a list.
+std::string_view macro_argument(std::string_view list, std::size_t index);
+
+}  // namespace zedmorph

@@ -1,0 +1,123 @@
+// Labels, equates, the system-call names and the "marker" rule, through the
+// parser: the listing shows the items, `symbols` what was defined.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/item_list.h"
+#include "support/harness.h"
+#include "symbols/definitions.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+namespace {
+
+const std::string listing_head = "Begin parser debugging output:\n";
+
+std::string listing_of(const std::string& source, std::vector<std::string> options = {}) {
+    options.push_back("debug");
+    return test::convert_source(source, options).output;
+}
+
+std::string lines(const std::vector<std::string>& listed) {
+    std::string text = listing_head;
+    for (const std::string& line : listed) text += line + "\n";
+    return text;
+}
+
+struct symbol_expectation {
+    const char* name;
+    int kind;
+    const char* value;
+};
+
+void expect_symbols(const std::vector<symbol_expectation>& expected) {
+    for (const symbol_expectation& e : expected) {
+        const symbol_entry* entry = find_symbol(e.name);
+        ASSERT_NE(nullptr, entry) << e.name;
+        EXPECT_EQ(e.kind, entry->kind) << e.name;
+        EXPECT_EQ(e.value, entry->value) << e.name;
+    }
+}
+
+TEST(Definitions, SystemCallNamesFollowTurbo) {
+    listing_of(" nop\n");
+    expect_symbols({{"TX_CHARPUT", SYMBOL_SYSTEM_CALL, "ti85lib2@0004"},
+                    {"CLEARLCD", SYMBOL_SYSTEM_CALL, "ti85lib2@0002"},
+                    {"UNPACK_HL+2", SYMBOL_SYSTEM_CALL, "ti85lib2@0015"}});
+    EXPECT_EQ(nullptr, find_symbol("tx_charput"));
+    listing_of(" nop\n", {"turbo"});
+    expect_symbols({{"TX_CHARPUT", SYMBOL_SYSTEM_CALL, "ti85lib3@0004"},
+                    {"OTH_CLEAR", SYMBOL_SYSTEM_CALL, "ti85lib3@0014"}});
+}
+
+TEST(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
+    EXPECT_EQ(lines({"   Line:loop:", "  Label:loop", "   Line:loop: nop", "  Label:loop",
+                     "Instruc: nop - Arg1  - Arg2 ", "   Line:CLEARLCD", "  Label:CLEARLCD"}),
+              listing_of("loop:\nloop: nop\nCLEARLCD\n"));
+    expect_symbols({{"loop", SYMBOL_LABEL, "RA_loop"},
+                    {"CLEARLCD", SYMBOL_SYSTEM_CALL, "ti85lib2@0002"}});
+    EXPECT_EQ(item_list.head->next, find_symbol("loop")->item);
+}
+
+TEST(Definitions, DefineLabelDropsOneColon) {
+    item_list.clear();
+    init_symbols();
+    define_label("twice::");
+    EXPECT_EQ("twice:", item_list.tail->text);
+    expect_symbols({{"twice:", SYMBOL_LABEL, "RA_twice:"}});
+    item_list.clear();
+}
+
+TEST(Definitions, Equates) {
+    EXPECT_EQ(lines({"   Line:x = 5", "  Equate:Symbol x - Value  5", "   Line:y =5",
+                     "  Equate:Symbol y - Value 5", "   Line:z =", "   Line:start: = 5",
+                     "  Equate:Symbol start: - Value  5", "   Line:x = 6",
+                     "  Equate:Symbol x - Value  6"}),
+              listing_of("x = 5\ny =5\nz =\nstart: = 5\nx = 6\n"));
+    expect_symbols({{"x", SYMBOL_EQUATE, " 5"}, {"y", SYMBOL_EQUATE, "5"},
+                    {"start:", SYMBOL_EQUATE, " 5"}});
+    EXPECT_EQ(nullptr, find_symbol("z"));
+}
+
+TEST(Definitions, LocationRelativeEquatesGetALabel) {
+    EXPECT_EQ(lines({"   Line:x =*+3", "  Label:__pcrl_0", "  Equate:Symbol x - Value __pcrl_0+3",
+                     "   Line:a = $+1", "  Label:__pcrl_1", "  Equate:Symbol a - Value __pcrl_1+1",
+                     "   Line:b = $ ", "  Label:__pcrl_2", "  Equate:Symbol b - Value __pcrl_2",
+                     "   Line:c =*", "  Label:__pcrl_3", "  Equate:Symbol c - Value __pcrl_3",
+                     "   Line:d = $-2 + 1", "  Label:__pcrl_4", "  Equate:Symbol d - Value __pcrl_4-2+1",
+                     "   Line:e = *+3", "  Label:__pcrl_5", "  Equate:Symbol e - Value __pcrl_5+3",
+                     "   Line:f = $10", "  Equate:Symbol f - Value  $10"}),
+              listing_of("x =*+3\na = $+1\nb = $ \nc =*\nd = $-2 + 1\ne = *+3\nf = $10\n"));
+    expect_symbols({{"__pcrl_0", SYMBOL_LABEL, "RA___pcrl_0"},
+                    {"x", SYMBOL_EQUATE, "__pcrl_0+3"},
+                    {"a", SYMBOL_EQUATE, "__pcrl_1+1"},
+                    {"b", SYMBOL_EQUATE, "__pcrl_2"},
+                    {"f", SYMBOL_EQUATE, " $10"}});
+    EXPECT_EQ(6, pcrl_label_counter);
+}
+
+TEST(Definitions, MarkerRuleWithZkart3dhack) {
+    EXPECT_EQ(lines({"   Line:marker: ld a,0", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1",
+                     "Instruc: ld - Arg1 a - Arg2 0"}),
+              listing_of("marker: ld a,0\n", {"zkart3dhack"}));
+    expect_symbols({{"marker2", SYMBOL_LABEL, "RA_marker2"}, {"marker", SYMBOL_LABEL, "marker2+1"}});
+    // The entry refers to the label that took the removed item's place.
+    const source_item* marker2 = item_list.head->next;
+    EXPECT_EQ(marker2, find_symbol("marker")->item);
+    EXPECT_EQ(marker2, find_symbol("marker2")->item);
+
+    EXPECT_EQ(lines({"   Line:MARKER = 7", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1"}),
+              listing_of("MARKER = 7\n", {"zkart3dhack"}));
+    expect_symbols({{"marker", SYMBOL_EQUATE, "marker2+1"}});
+    EXPECT_EQ(nullptr, find_symbol("marker")->item);
+    EXPECT_EQ(nullptr, find_symbol("MARKER"));
+
+    EXPECT_EQ(lines({"   Line:marker: ld a,0", "  Label:marker", "Instruc: ld - Arg1 a - Arg2 0"}),
+              listing_of("marker: ld a,0\n"));
+    expect_symbols({{"marker", SYMBOL_LABEL, "RA_marker"}});
+}
+
+}  // namespace
+}  // namespace zedmorph

@@ -1,0 +1,166 @@
+// Whole runs through the real binary: arguments, files, options, statuses.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/options.h"
+#include "core/output.h"
+#include "driver/driver.h"
+#include "support/harness.h"
+
+namespace zedmorph {
+namespace {
+
+const std::string usage_after_name =
+    " infile outfile [options]\n\n"
+    "Main program options\n"
+    "debug          Write parser debugging info instead of converting\n"
+    "cleanup        Make cleaned up Z80 source instead of converting\n"
+    "nooriginal     Don't put original lines as comments in 68K output\n"
+    "\nCode conversion options - Refer to manual for complete descriptions\n"
+    "exs            Stores stack return values as Z80 addresses\n"
+    "smc1           Handle self-modifying code like 'ld (&code+1),a'\n"
+    "smc2           Handle self-modifying code like 'ld hl,&code+1 \\ ld (hl), a'\n"
+    "turbo          Makes programs faster but require 32K free memory\n"
+    "\nProgram-specifc hacks - Refer to manual for complete descriptions\n";
+
+const std::string hack_warning = "******** WARNING : This hack is not yet completely stable !!!\n";
+const std::string listing_head = "Begin parser debugging output:\n";
+
+struct scratch_dir {
+    std::string path = test::make_temp_dir();
+    ~scratch_dir() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+TEST(Driver, UsageWithFewerThanTwoFileNames) {
+    scratch_dir dir;
+    std::string console;
+    // 666 keeps its low eight bits through the process exit status.
+    EXPECT_EQ(666 & 0xff, test::run_binary_in(dir.path, {"in.z80"}, console));
+    EXPECT_EQ("Usage: " + std::string(ZEDMORPH_BINARY) + usage_after_name, test::after_banner(console));
+    EXPECT_EQ(666 & 0xff, test::run_binary_in(dir.path, {}, console));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+
+    std::FILE* saved = console_file;
+    console_file = std::tmpfile();
+    EXPECT_EQ(666, run_zedmorph({"zm", "in.z80"}));
+    std::fclose(console_file);
+    console_file = saved;
+}
+
+TEST(Driver, MissingInputCreatesNoOutput) {
+    scratch_dir dir;
+    std::string console;
+    EXPECT_EQ(27, test::run_binary_in(dir.path, {"nothere.z80", "out.asm", "debug"}, console));
+    EXPECT_EQ("Unable to open input file!\n", test::after_banner(console));
+    EXPECT_FALSE(test::file_exists(dir / "out.asm"));
+}
+
+TEST(Driver, UnwritableOutput) {
+    scratch_dir dir;
+    test::write_file(dir / "in.z80", " nop\n");
+    std::string console;
+    EXPECT_EQ(28, test::run_binary_in(dir.path, {"in.z80", "missing/out.asm"}, console));
+    EXPECT_EQ("Unable to open output file!\n", test::after_banner(console));
+}
+
+TEST(Driver, OutputThatIsTheInputLeavesTheSourceAlone) {
+    scratch_dir dir;
+    const std::string source = "start: nop\n";
+    test::write_file(dir / "in.z80", source);
+    ASSERT_EQ(0, link((dir / "in.z80").c_str(), (dir / "linked.z80").c_str()));
+    for (const char* output : {"in.z80", "./in.z80", "linked.z80"}) {
+        std::string console;
+        EXPECT_EQ(28, test::run_binary_in(dir.path, {"in.z80", output, "debug"}, console)) << output;
+        EXPECT_EQ("Input and output are the same file!\n", test::after_banner(console)) << output;
+        EXPECT_EQ(source, test::read_file(dir / "in.z80")) << output;
+    }
+}
+
+TEST(Driver, EmptyInputGivesAnEmptyOutputInEveryMode) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"debug"}, {"cleanup"}}) {
+        const test::run_result run = test::convert_source("", options, false);
+        EXPECT_EQ(0, run.status);
+        EXPECT_TRUE(run.output_exists);
+        EXPECT_EQ("", run.output);
+        EXPECT_EQ("", test::after_banner(run.console));
+    }
+}
+
+TEST(Driver, CleanupWritesOnlyTheParseWarnings) {
+    const std::string source = "start: ld a,5\n.list\n #include nothere.h\n nop\n";
+    const std::string warnings =
+        "******** WARNING: Unknown directive list\n"
+        "******** WARNING: Unable to open include file nothere.h\n";
+    const test::run_result run = test::convert_source(source, {"cleanup"}, false);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(warnings, run.output);
+    EXPECT_EQ(warnings, test::after_banner(run.console));
+    EXPECT_EQ("", test::convert_source(" nop\n", {"cleanup"}, false).output);
+}
+
+TEST(Driver, OptionsAreWholeWordsInAnyCaseAndTheLastModeWins) {
+    const std::string source = " nop\n";
+    const std::string listing = listing_head + "   Line: nop\nInstruc: nop - Arg1  - Arg2 \n";
+    const struct {
+        std::vector<std::string> options;
+        std::string output;
+    } cases[] = {
+        {{"DEBUG"}, listing},
+        {{"Debug", "Turbo", "NoOriginal"}, listing},
+        {{"cleanup", "debug"}, listing},
+        {{"debug", "cleanup"}, ""},
+        {{"cleanup", "debugx", "-debug", "debug=1"}, ""},
+    };
+    for (const auto& c : cases) {
+        const test::run_result run = test::convert_source(source, c.options, false);
+        EXPECT_EQ(0, run.status);
+        EXPECT_EQ(c.output, run.output) << c.options[0];
+        EXPECT_EQ("", test::after_banner(run.console));
+    }
+}
+
+TEST(Driver, OptionWordInPlaceOfAFileNameIsAFileName) {
+    scratch_dir dir;
+    test::write_file(dir / "debug", " nop\n");
+    std::string console;
+    EXPECT_EQ(0, test::run_binary_in(dir.path, {"debug", "in", "out", "cleanup"}, console));
+    EXPECT_TRUE(test::file_exists(dir / "in"));
+    EXPECT_EQ("", test::read_file(dir / "in"));
+    EXPECT_FALSE(test::file_exists(dir / "out"));
+}
+
+TEST(Driver, Zkart3dhackWarnsAtEveryOccurrence) {
+    const test::run_result run =
+        test::convert_source(" nop\n", {"zkart3dhack", "debug", "ZKART3DHACK"}, false);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(hack_warning + hack_warning, test::after_banner(run.console));
+    EXPECT_EQ(0u, run.output.find(listing_head));
+
+    test::convert_source(" nop\n", {"debug", "zkart3dhack"});
+    EXPECT_EQ(1, options.exs);
+    EXPECT_EQ(1, options.smc1);
+    EXPECT_EQ(HACK_ARMED, options.zkart3dhack);
+}
+
+TEST(Driver, RunsInProcessFromACleanStateEachTime) {
+    const std::string source = "#define M nop\nlab: M\nx = $+1\n";
+    const std::string first = test::convert_source(source, {"debug", "zkart3dhack"}).output;
+    const std::string second = test::convert_source(source, {"debug"}).output;
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(listing_head +
+                  "   Line:#define M nop\n   Line:lab: M\n  Label:lab\nInstruc: nop - Arg1  - Arg2 \n"
+                  "   Line:x = $+1\n  Label:__pcrl_0\n  Equate:Symbol x - Value __pcrl_0+1\n",
+              second);
+    EXPECT_EQ(options.mode, MODE_DEBUG);
+    EXPECT_EQ(0, options.exs);
+}
+
+}  // namespace
+}  // namespace zedmorph

@@ -1,0 +1,153 @@
+// Directives, data definitions and include files, through the debug listing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace zedmorph {
+namespace {
+
+const std::string listing_head = "Begin parser debugging output:\n";
+
+std::string lines(const std::vector<std::string>& listed) {
+    std::string text;
+    for (const std::string& line : listed) text += line + "\n";
+    return text;
+}
+
+struct directive_case {
+    std::string source;
+    std::vector<std::string> expected;  // the listing after its first line
+};
+
+TEST(Directives, DataDefinitions) {
+    const directive_case cases[] = {
+        {".db 3,\"Hi\",0\n", {"   Line:.db 3,\"Hi\",0", "     db: 3", "     db: \"Hi\"", "     db: 0"}},
+        {".DB \"a, b\" , 1 + 2\n", {"   Line:.DB \"a, b\" , 1 + 2", "     db: \"a, b\"", "     db: 1+2"}},
+        {" .db 'a',','\n", {"   Line: .db 'a',','", "     db: 'a'", "     db: '", "     db: '"}},
+        {".db \"\"\n", {"   Line:.db \"\"", "     db: \"\""}},
+        {".db \"abc\n", {"   Line:.db \"abc", "     db: \"ab\""}},
+        {".db\n", {"   Line:.db"}},
+        {".db 1,,2\n", {"   Line:.db 1,,2", "     db: 1"}},
+        {".db 1 \\ 2,3\n", {"   Line:.db 1 \\ 2,3", "     db: 1\\2", "     db: 3"}},
+        {"#dw 1,,2\n", {"   Line:#dw 1,,2", "     dw: 1", "     dw: 2"}},
+        {".dw label+2, 3\n", {"   Line:.dw label+2, 3", "     dw: label+2", "     dw: 3"}},
+        {".dw a + 1\n", {"   Line:.dw a + 1", "     dw: a", "     dw: +", "     dw: 1"}},
+        {".Dw (a + 1)\n", {"   Line:.Dw (a + 1)", "     dw: (a+1)"}},
+        {".dw\n", {"   Line:.dw"}},
+        {"msg: .db \"Hi\",0\n", {"   Line:msg: .db \"Hi\",0", "  Label:msg", "     db: \"Hi\"", "     db: 0"}},
+    };
+    for (const directive_case& c : cases) {
+        EXPECT_EQ(listing_head + lines(c.expected), test::convert_source(c.source, {"debug"}).output)
+            << c.source;
+    }
+}
+
+TEST(Directives, OrgEndAndDefineLeaveNoItems) {
+    const directive_case cases[] = {
+        {".org 0\n #ORG 100h\n", {"   Line:.org 0", "   Line: #ORG 100h"}},
+        {".End\n nop\n", {"   Line:.End", "   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
+        {" .end \\ nop\n", {"   Line: .end \\ nop", "Instruc: nop - Arg1  - Arg2 "}},
+        {"#define\n#define X\n X\n", {"   Line:#define", "   Line:#define X", "   Line: X"}},
+        {"#define TWO nop\\ret\n TWO\n",
+         {"   Line:#define TWO nop\\ret", "   Line: TWO", "Instruc: nop - Arg1  - Arg2 ",
+          "Instruc: ret - Arg1  - Arg2 "}},
+        // Indented, the define line is split first: ret is parsed at once.
+        {" #define TWO nop\\ret\n TWO\n",
+         {"   Line: #define TWO nop\\ret", "Instruc: ret - Arg1  - Arg2 ", "   Line: TWO",
+          "Instruc: nop - Arg1  - Arg2 "}},
+        {".DEFINE SETXY( x , y ) ld hl,y*256+x\n SETXY(3,4)\n",
+         {"   Line:.DEFINE SETXY( x , y ) ld hl,y*256+x", "   Line: SETXY(3,4)",
+          "Instruc: ld - Arg1 hl - Arg2 4*256+3"}},
+        {"#define F( body\n F\n", {"   Line:#define F( body", "   Line: F"}},
+        {"#define ROM_CALL(x) nop\n ROM_CALL(1)\n",
+         {"   Line:#define ROM_CALL(x) nop", "   Line: ROM_CALL(1)", "Instruc: call - Arg1 1 - Arg2 "}},
+    };
+    for (const directive_case& c : cases) {
+        EXPECT_EQ(listing_head + lines(c.expected), test::convert_source(c.source, {"debug"}).output)
+            << c.source;
+    }
+}
+
+TEST(Directives, UnknownDirectivesAreWarnedAboutFirst) {
+    struct {
+        std::string source;
+        std::string warnings;
+    } cases[] = {
+        {".foo bar\n", "******** WARNING: Unknown directive foo\n"},
+        {". db 1\n", "******** WARNING: Unknown directive \n"},
+        {" nop \\ #Bogus(1, 2) x\n", "******** WARNING: Unknown directive Bogus(1,2)\n"},
+        {"#include\n", "******** WARNING: Unable to open include file \n"},
+        {"#include <nothere.h>\n", "******** WARNING: Unable to open include file <nothere.h>\n"},
+        {".include \"nothere.h\"\n", "******** WARNING: Unable to open include file nothere.h\n"},
+        {"#include \"\n", "******** WARNING: Unable to open include file \n"},
+    };
+    for (const auto& c : cases) {
+        test::run_result run = test::convert_source(c.source, {"cleanup"});
+        EXPECT_EQ(c.warnings, run.output) << c.source;
+        EXPECT_EQ(c.warnings, test::after_banner(run.console)) << c.source;
+        run = test::convert_source(c.source, {"debug"});
+        EXPECT_EQ(0u, run.output.find(c.warnings + listing_head)) << c.source;
+    }
+}
+
+// Runs the binary in a directory holding `files` (in.z80 among them).
+test::run_result run_with_files(const std::map<std::string, std::string>& files,
+                                const std::vector<std::string>& options = {"debug"}) {
+    const std::string dir = test::make_temp_dir();
+    for (const auto& [name, content] : files) test::write_file(dir + "/" + name, content);
+    std::vector<std::string> args{"in.z80", "out.asm"};
+    args.insert(args.end(), options.begin(), options.end());
+    test::run_result run;
+    run.status = test::run_binary_in(dir, args, run.console);
+    run.output_exists = test::file_exists(dir + "/out.asm");
+    if (run.output_exists) run.output = test::read_file(dir + "/out.asm");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+TEST(Directives, IncludeFilesStandInPlace) {
+    const test::run_result run = run_with_files({
+        {"in.z80", " nop\n #include \"lib.z80\" \\ ret\n#INCLUDE lib.z80\n halt\n"},
+        {"lib.z80", "inner: .db 1\n"},
+    });
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(listing_head + lines({"   Line: nop", "Instruc: nop - Arg1  - Arg2 ",
+                                    "   Line: #include \"lib.z80\" \\ ret", "   Line:inner: .db 1",
+                                    "  Label:inner", "     db: 1", "Instruc: ret - Arg1  - Arg2 ",
+                                    "   Line:#INCLUDE lib.z80", "   Line:inner: .db 1", "  Label:inner",
+                                    "     db: 1", "   Line: halt", "Instruc: halt - Arg1  - Arg2 "}),
+              run.output);
+}
+
+TEST(Directives, IncludeOfADirectoryIsNotRead) {
+    const std::string dir = test::make_temp_dir();
+    const test::run_result run = test::convert_source("#include " + dir + "\n nop\n", {"cleanup"});
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ("******** WARNING: Unable to open include file " + dir + "\n", run.output);
+}
+
+TEST(Directives, SelfIncludeStopsAfter32Levels) {
+    const test::run_result run = run_with_files({{"in.z80", "#include in.z80\n"}});
+    EXPECT_EQ(0, run.status);
+    std::string expected = "******** WARNING: Include nesting too deep in.z80\n" + listing_head;
+    for (int i = 0; i < 33; ++i) expected += "   Line:#include in.z80\n";
+    EXPECT_EQ(expected, run.output);
+    EXPECT_EQ("******** WARNING: Include nesting too deep in.z80\n", test::after_banner(run.console));
+}
+
+TEST(Directives, FileIncludingItselfTwiceEnds) {
+    const test::run_result run =
+        run_with_files({{"in.z80", "#include in.z80\n#include in.z80\n"}}, {"cleanup"});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(0u, run.output.find("******** WARNING: Include nesting too deep in.z80\n"));
+}
+
+}  // namespace
+}  // namespace zedmorph

@@ -1,0 +1,150 @@
+// Source lines against the debug listing they must give, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/item_list.h"
+#include "core/output.h"
+#include "parser/listing.h"
+#include "support/harness.h"
+
+namespace zedmorph {
+namespace {
+
+const std::string listing_head = "Begin parser debugging output:\n";
+
+std::string listing_of(const std::string& source) {
+    return test::convert_source(source, {"debug"}).output;
+}
+
+std::string lines(const std::vector<std::string>& listed) {
+    std::string text = listing_head;
+    for (const std::string& line : listed) text += line + "\n";
+    return text;
+}
+
+struct listing_case {
+    std::string source;
+    std::vector<std::string> expected;
+};
+
+void check(const std::vector<listing_case>& cases) {
+    for (const listing_case& c : cases) EXPECT_EQ(lines(c.expected), listing_of(c.source)) << c.source;
+}
+
+TEST(ParserListing, LabelsInstructionsAndComments) {
+    check({
+        {"start: ld a,5 ; load\n",
+         {"   Line:start: ld a,5 ; load", "Comment:; load", "  Label:start",
+          "Instruc: ld - Arg1 a - Arg2 5"}},
+        {"loop:  ld a,(hl) \\ inc hl ; next byte\n",
+         {"   Line:loop:  ld a,(hl) \\ inc hl ; next byte", "Comment:; next byte", "  Label:loop",
+          "Instruc: ld - Arg1 a - Arg2 (hl)", "Instruc: inc - Arg1 hl - Arg2 "}},
+        {"loop:ld a,(hl)\n", {"   Line:loop:ld a,(hl)", "  Label:loop", "Instruc: ld - Arg1 a - Arg2 (hl)"}},
+        {"loop\n", {"   Line:loop", "  Label:loop"}},
+        {"loop ret\n", {"   Line:loop ret", "  Label:loop", "Instruc: ret - Arg1  - Arg2 "}},
+        {":x nop\n", {"   Line::x nop", "  Label::x", "Instruc: nop - Arg1  - Arg2 "}},
+        {"foo bar:baz\n", {"   Line:foo bar:baz", "  Label:foo bar", "Instruc: baz - Arg1  - Arg2 "}},
+        {"  foo: nop\n", {"   Line:  foo: nop", "Instruc: foo: - Arg1 nop - Arg2 "}},
+        {"x=5\n", {"   Line:x=5", "  Label:x=5"}},
+    });
+}
+
+TEST(ParserListing, EmptyBlankAndCommentLines) {
+    check({
+        {"\n", {"   Line:"}},
+        {"   \t \n", {"   Line:   \t "}},
+        {"; only a comment\n", {"   Line:; only a comment", "Comment:; only a comment"}},
+        {"\tnop\n", {"   Line:\tnop", "Instruc: nop - Arg1  - Arg2 "}},
+        {" nop   \n", {"   Line: nop   ", "Instruc: nop - Arg1  - Arg2 "}},
+    });
+}
+
+TEST(ParserListing, CommentsStartOutsideDoubleQuotes) {
+    check({
+        {" ld a,\";\"\n", {"   Line: ld a,\";\"", "Instruc: ld - Arg1 a - Arg2 \";\""}},
+        {" ld a,';'\n", {"   Line: ld a,';'", "Comment:;'", "Instruc: ld - Arg1 a - Arg2 '"}},
+        {" ld a,b ; c \\ d\n",
+         {"   Line: ld a,b ; c \\ d", "Comment:; c \\ d", "Instruc: ld - Arg1 a - Arg2 b"}},
+        {" db \"a\"\"b;\" ; x\n",
+         {"   Line: db \"a\"\"b;\" ; x", "Comment:; x", "Instruc: db - Arg1 \"a\"\"b;\" - Arg2 "}},
+    });
+}
+
+TEST(ParserListing, Operands) {
+    check({
+        {" ld a , b\n", {"   Line: ld a , b", "Instruc: ld - Arg1 a - Arg2 b"}},
+        {" ld (ix + 3), a\n", {"   Line: ld (ix + 3), a", "Instruc: ld - Arg1 (ix+3) - Arg2 a"}},
+        {" ex af,af'\n", {"   Line: ex af,af'", "Instruc: ex - Arg1 af - Arg2 af'"}},
+        {" ld a,b,c\n", {"   Line: ld a,b,c", "Instruc: ld - Arg1 a - Arg2 b"}},
+        {" LD A,(HL)\n", {"   Line: LD A,(HL)", "Instruc: LD - Arg1 A - Arg2 (HL)"}},
+        {" ld (a, b\n", {"   Line: ld (a, b", "Instruc: ld - Arg1 (a - Arg2 b"}},
+        {" ,foo\n", {"   Line: ,foo"}},
+        {" nop \\ \\ ret\n",
+         {"   Line: nop \\ \\ ret", "Instruc: nop - Arg1  - Arg2 ", "Instruc: ret - Arg1  - Arg2 "}},
+    });
+}
+
+TEST(ParserListing, MacroUsesExpandInPlace) {
+    check({
+        {" ROM_CALL(CLEARLCD) \\ ret\n",
+         {"   Line: ROM_CALL(CLEARLCD) \\ ret", "Instruc: call - Arg1 CLEARLCD - Arg2 ",
+          "Instruc: ret - Arg1  - Arg2 "}},
+        {" ROM_CALL( X )\n", {"   Line: ROM_CALL( X )", "Instruc: call - Arg1 X - Arg2 "}},
+        {" JUMP_NZ(loop) ignored\n", {"   Line: JUMP_NZ(loop) ignored", "Instruc: jp - Arg1 nz - Arg2 loop"}},
+        {" rom_call(X)\n", {"   Line: rom_call(X)", "Instruc: rom_call(X) - Arg1  - Arg2 "}},
+        {" ROM_CALL(\n", {"   Line: ROM_CALL(", "Instruc: call - Arg1  - Arg2 "}},
+        {"go: CALL_C(x)\n", {"   Line:go: CALL_C(x)", "  Label:go", "Instruc: call - Arg1 c - Arg2 x"}},
+    });
+}
+
+TEST(ParserListing, LineEndsAndNulBytes) {
+    check({
+        {" nop\r\n ret\r\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 ", "   Line: ret", "Instruc: ret - Arg1  - Arg2 "}},
+        {" nop", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
+        {" nop\rret\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
+        {std::string("ab\0 cd\n nop\n", 12), {"   Line:ab", "  Label:ab", "   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
+        {std::string("\0\n", 2), {"   Line:"}},
+    });
+}
+
+TEST(ParserListing, LongLinesAreReadIn999BytePieces) {
+    const std::string comment = ";" + std::string(997, 'x');
+    // 999 characters, then the line feed alone makes a second, empty line.
+    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment, "   Line:"}),
+              listing_of(" " + comment + "\n"));
+    // 1001 characters: the last two are a line of their own, here a label.
+    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment, "   Line:ab", "  Label:ab"}),
+              listing_of(" " + comment + "ab\n"));
+    // A carriage return that falls as the last byte of a piece.
+    EXPECT_EQ(lines({"   Line: " + comment.substr(0, 997), "Comment:" + comment.substr(0, 997), "   Line:"}),
+              listing_of(" " + comment.substr(0, 997) + "\r\n"));
+}
+
+TEST(ParserListing, EmptyInputWritesNoListing) {
+    test::run_result run = test::convert_source("", {"debug"});
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(run.output_exists);
+    EXPECT_EQ("", run.output);
+}
+
+TEST(ParserListing, UnknownKindIsMarked) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* saved = output_file;
+    output_file = out;
+    item_list.clear();
+    item_append(static_cast<item_kind>(4), "x");
+    item_append(ITEM_DB_STRING, "Hi");
+    write_parser_listing();
+    output_file = saved;
+    std::rewind(out);
+    char buffer[256] = {};
+    std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
+    std::fclose(out);
+    item_list.clear();
+    EXPECT_EQ(listing_head + "?????     db: \"Hi\"\n", std::string(buffer, n));
+}
+
+}  // namespace
+}  // namespace zedmorph
