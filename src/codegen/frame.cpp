@@ -22,7 +22,9 @@ std::string byte_source_text(int reg, int part) {
         emit("        move.w  d%d,(a1)\n", reg);
         return "(a1)";
     }
-    return "d" + std::to_string(reg);
+    std::string text = "d";
+    text += std::to_string(reg);
+    return text;
 }
 
 void move_byte_to_reg(int src, int dst, int high) {

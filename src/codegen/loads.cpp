@@ -1,7 +1,181 @@
+// ld: byte moves between registers (high halves of the pairs included),
+// immediates, loads and stores through pairs and at absolute addresses, and
+// 16-bit immediates and memory words. Z80 words in memory stay low byte
+// first. No form writes a flag save.
+#include <string>
+
 #include "codegen/families.h"
+#include "codegen/frame.h"
+#include "core/nocase.h"
+#include "core/options.h"
+#include "core/output.h"
+#include "expr/linear_expr.h"
+#include "expr/memory_operand.h"
 
 namespace zedmorph {
 
-bool translate_ld(source_item&, const operand_info&, const operand_info&) { return false; }
+namespace {
+
+// format_memory_operand strips the blanks of its argument, so it gets a copy.
+std::string memory_operand_of(const std::string& expression) {
+    std::string text = expression;
+    return format_memory_operand(text);
+}
+
+// ld (rr),x and ld (ix+d),x. The address line is written before the source
+// is looked at, and stays written when the source has no translation.
+bool load_into_indirect(const source_item& item, const operand_info& op1, const operand_info& op2) {
+    const int d = op1.reg;
+    emit_address_line(item, d);
+    if (op2.kind == OPERAND_REG8) {
+        const std::string source = byte_source_text(op2.reg, op2.part);
+        emit("        move.b  %s,%s(a%d)\n", source.c_str(), op1.text.c_str(), d);
+        return true;
+    }
+    if (op2.kind == OPERAND_VALUE) {
+        emit("        move.b  #%s,%s(a%d)\n", op2.text.c_str(), op1.text.c_str(), d);
+        return true;
+    }
+    return false;
+}
+
+// Both registers are 8-bit; the high halves of the pairs are reached through
+// d1 or the scratch cell (a1), whose first byte is bits 8-15 of a stored word.
+void move_between_byte_registers(const operand_info& op1, const operand_info& op2) {
+    const int d = op1.reg;
+    const int s = op2.reg;
+    const bool to_high = op1.part == PART_HIGH;
+    const bool from_high = op2.part == PART_HIGH;
+    if (to_high && from_high) {
+        emit("        move.w  d%d,d1\n", s);
+        emit("        and.w   #$ff00,d1\n");
+        emit("        and.w   #$ff,d%d\n", d);
+        emit("        or.w    d1,d%d\n", d);
+    } else if (to_high) {
+        emit("        move.w  d%d,(a1)\n", d);
+        emit("        move.b  d%d,(a1)\n", s);
+        emit("        move.w  (a1),d%d\n", d);
+    } else if (from_high) {
+        emit("        move.w  d%d,(a1)\n", s);
+        emit("        move.b  (a1),d%d\n", d);
+    } else {
+        emit("        move.b  d%d,d%d\n", s, d);
+    }
+}
+
+// Only the operand 0 itself gets the short forms. Under zkart3dhack the
+// low-byte load keeps its immediate, which that program's self-modifying
+// code patches.
+void load_byte_immediate(const operand_info& op1, const operand_info& op2) {
+    const int d = op1.reg;
+    const bool zero = equals_nocase(op2.text, "0");
+    if (op1.part != PART_HIGH) {
+        if (zero && options.zkart3dhack == HACK_OFF) {
+            emit("        clr.b   d%d\n", d);
+        } else {
+            emit("        move.b  #%s,d%d\n", op2.text.c_str(), d);
+        }
+        return;
+    }
+    emit("        and.w   #$ff,d%d\n", d);
+    if (!zero) emit("        or.w    #(%s)<<8,d%d\n", op2.text.c_str(), d);
+}
+
+// ld r,x.
+bool load_into_byte_register(const source_item& item, const operand_info& op1,
+                             const operand_info& op2) {
+    // The refresh register has no counterpart; the include file makes a
+    // random byte instead.
+    if (equals_nocase(item.operand2, "r")) {
+        emit("        __RAND\n");
+        return true;
+    }
+    switch (op2.kind) {
+    case OPERAND_REG8:
+        move_between_byte_registers(op1, op2);
+        return true;
+    case OPERAND_VALUE:
+        load_byte_immediate(op1, op2);
+        return true;
+    case OPERAND_MEMORY:
+        load_byte_to_reg(memory_operand_of(op2.text), op1.reg, op1.part);
+        return true;
+    case OPERAND_INDIRECT: {
+        emit_address_line(item, op2.reg);
+        const std::string source = op2.text + "(a" + std::to_string(op2.reg) + ")";
+        load_byte_to_reg(source, op1.reg, op1.part);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ld (nn),x. The operand is formed (and any warning about its expression
+// written) before the source is looked at.
+bool store_into_memory(const operand_info& op1, const operand_info& op2) {
+    const std::string mem = memory_operand_of(op1.text);
+    if (op2.kind == OPERAND_REG8) {
+        const std::string source = byte_source_text(op2.reg, op2.part);
+        emit("        move.b  %s,%s\n", source.c_str(), mem.c_str());
+        return true;
+    }
+    if (op2.kind == OPERAND_REG16) {
+        const int s = op2.reg;
+        emit("        move.w  d%d,d0\n", s);
+        emit("        lsr.w   #8,d0\n");
+        emit("        move.b  d%d,%s\n", s, mem.c_str());
+        emit("        move.b  d0,1+%s\n", mem.c_str());
+        return true;
+    }
+    return false;
+}
+
+// Under smc2, ld rr,code+1 points into the instruction at code; the offset
+// moves it past the 68000 opcode word onto the patched operand.
+int immediate_pair_offset(const std::string& value) {
+    if (!options.smc2) return 0;
+    std::string text = value;
+    return smc_offset(evaluate_expression(text));
+}
+
+// ld rr,x.
+bool load_into_pair(const source_item& item, const operand_info& op1, const operand_info& op2) {
+    const int d = op1.reg;
+    if (op2.kind == OPERAND_VALUE) {
+        emit("        move.w  #%s+%d,d%d\n", op2.text.c_str(), immediate_pair_offset(op2.text), d);
+        // A later indirect use of the pair relies on the address register
+        // following this load.
+        if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
+            emit("        lea     %s,a%d\n", memory_operand_of(op2.text).c_str(), d);
+        }
+        return true;
+    }
+    if (op2.kind == OPERAND_MEMORY) {
+        const std::string mem = memory_operand_of(op2.text);
+        emit("        move.b  1+%s,d%d\n", mem.c_str(), d);
+        emit("        asl.w   #8,d%d\n", d);
+        emit("        move.b  %s,d%d\n", mem.c_str(), d);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool translate_ld(source_item& item, const operand_info& op1, const operand_info& op2) {
+    switch (op1.kind) {
+    case OPERAND_INDIRECT:
+        return load_into_indirect(item, op1, op2);
+    case OPERAND_REG8:
+        return load_into_byte_register(item, op1, op2);
+    case OPERAND_MEMORY:
+        return store_into_memory(op1, op2);
+    case OPERAND_REG16:
+        return load_into_pair(item, op1, op2);
+    default:
+        return false;
+    }
+}
 
 }  // namespace zedmorph

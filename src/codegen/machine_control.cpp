@@ -1,21 +1,44 @@
+// The families that need no operand classification: halt, the de/hl
+// exchange, nop and the block moves.
 #include "codegen/families.h"
+#include "core/nocase.h"
+#include "core/options.h"
+#include "core/output.h"
 
 namespace zedmorph {
 
-bool translate_halt(source_item&) { return false; }
+// The support library's entry 0001 waits as the Z80 halt does.
+bool translate_halt(source_item&) {
+    if (options.turbo) {
+        emit("        jsr     ti85lib3@0001\n");
+    } else {
+        emit("        jsr     ti85lib2@0001\n");
+    }
+    return true;
+}
 
-bool translate_ex(source_item&) { return false; }
+// Only ex de,hl has a 68000 counterpart on the register convention; every
+// other exchange is left to the caller's warning.
+bool translate_ex(source_item& item) {
+    if (!equals_nocase(item.operand1, "de") || !equals_nocase(item.operand2, "hl")) return false;
+    emit("        exg     d3,d4\n");
+    return true;
+}
 
-bool translate_nop(source_item&) { return false; }
+bool translate_nop(source_item&) {
+    emit("        nop\n");
+    return true;
+}
 
-bool translate_block_move(source_item&) { return false; }
-
-bool translate_in(source_item&, const operand_info&, const operand_info&) { return false; }
-
-bool translate_out(source_item&, const operand_info&, const operand_info&) { return false; }
-
-bool translate_push(source_item&, const operand_info&, const operand_info&) { return false; }
-
-bool translate_pop(source_item&, const operand_info&, const operand_info&) { return false; }
+// The include file's macros do the whole block move on d2, d3 and d4; the
+// operands, if any were written, mean nothing to them.
+bool translate_block_move(source_item& item) {
+    if (equals_nocase(item.text, "lddr")) {
+        emit("        __LDDR\n");
+    } else {
+        emit("        __LDIR\n");
+    }
+    return true;
+}
 
 }  // namespace zedmorph

@@ -1,9 +1,114 @@
 #include "codegen/writer.h"
 
 #include "codegen/families.h"
+#include "codegen/translate.h"
+#include "core/item_list.h"
+#include "core/nocase.h"
+#include "core/options.h"
+#include "core/output.h"
 
 namespace zedmorph {
 
-void write_program() { nc_label_counter = 0; }
+namespace {
+
+void write_header() {
+    emit("**** This program converted from Z80 to 68K by Zedmorph 0.6\n");
+    if (options.exs) emit("EXACT_STACK equ 1\n");
+    if (options.turbo) {
+        emit("        INCLUDE \"sim-ti85.h\"\n");
+    } else {
+        emit("        INCLUDE \"sim_ti85.h\"\n");
+    }
+}
+
+// Under exs the program leaves through ___byebye, the library's exit entry
+// (the one OTH_EXIT names). Turbo needs its 33,024-byte work buffer.
+void write_footer() {
+    if (options.exs) {
+        if (options.turbo) {
+            emit("        EVEN\n___byebye:\n        jsr     ti85lib3@0012\n");
+        } else {
+            emit("        EVEN\n___byebye:\n        jsr     ti85lib2@0012\n");
+        }
+    }
+    emit("program_end:\n");
+    if (options.turbo) {
+        emit("        SECTION bss,BSS\n");
+        emit("buffer: ds.b    $8100\n");
+    }
+    emit("        END\n");
+}
+
+// zkart3dhack: the program's start is replaced by a branch to its title
+// screen, and what the start did up to title_message is dropped.
+void write_instruction(source_item& item) {
+    if (options.zkart3dhack == HACK_ARMED) {
+        emit("        bra.s   RA_title_screen\n");
+        options.zkart3dhack = HACK_SKIPPING;
+    }
+    if (options.zkart3dhack == HACK_SKIPPING) return;
+    if (translate_instruction(item) != 0) {
+        warn("******** WARNING: Error on instruction %s %s, %s\n", item.text.c_str(),
+             item.operand1.c_str(), item.operand2.c_str());
+    }
+}
+
+// zkart3dhack: title_message ends the dropped stretch; clab1 gets a routine
+// that negates A when the byte stored at clab1 is $ED. The hack always runs
+// with exs, hence __RTS.
+void write_hack_label(const source_item& item) {
+    if (equals_nocase(item.text, "title_message")) options.zkart3dhack = HACK_TITLE_SEEN;
+    if (equals_nocase(item.text, "clab1")) {
+        emit("        move.b  RA_clab1(pc),d0\n");
+        emit("        cmp.b   #$ed,d0\n");
+        emit("        bne.s   no_negate\n");
+        emit("        neg.b   d7\n");
+        emit("no_negate:\n");
+        emit("        __RTS\n");
+    }
+}
+
+// Comments reach the output only inside the copy of their source line.
+void write_item(source_item& item) {
+    switch (item.kind) {
+    case ITEM_LINE:
+        if (options.original_lines) emit("**** Original Line: %s\n", item.text.c_str());
+        break;
+    case ITEM_LABEL:
+        if (options.zkart3dhack != HACK_OFF) write_hack_label(item);
+        emit("        __LABEL %s\n", item.text.c_str());
+        break;
+    case ITEM_COMMENT:
+        break;
+    case ITEM_INSTRUCTION:
+        write_instruction(item);
+        break;
+    case ITEM_DB_VALUE:
+        emit("        dc.b    %s\n", item.text.c_str());
+        break;
+    case ITEM_DB_STRING:
+        emit("        dc.b    \"%s\"\n", item.text.c_str());
+        break;
+    case ITEM_DW_VALUE:
+        emit("        __DW    %s\n", item.text.c_str());
+        break;
+    case ITEM_EQUATE:
+        emit("%s    equ     %s\n", item.text.c_str(), item.operand1.c_str());
+        break;
+    }
+}
+
+}  // namespace
+
+void write_items() {
+    for (source_item* item = item_list.head; item; item = item->next) write_item(*item);
+}
+
+void write_program() {
+    nc_label_counter = 0;
+    write_header();
+    write_items();
+    write_footer();
+}
 
 }  // namespace zedmorph

@@ -1,0 +1,23 @@
+// The mnemonics that the analysis passes tell apart, found with one lookup
+// instead of a chain of case-insensitive comparisons per instruction.
+#pragma once
+
+#include <string_view>
+
+namespace zedmorph {
+
+enum mnemonic_id : unsigned char {
+    MNEMONIC_OTHER,
+    MNEMONIC_ADD, MNEMONIC_AND, MNEMONIC_BIT, MNEMONIC_CALL, MNEMONIC_CCF, MNEMONIC_CP,
+    MNEMONIC_DEC, MNEMONIC_DJNZ, MNEMONIC_EX, MNEMONIC_IN, MNEMONIC_INC, MNEMONIC_JP,
+    MNEMONIC_JR, MNEMONIC_LD, MNEMONIC_LDD, MNEMONIC_LDDR, MNEMONIC_LDI, MNEMONIC_LDIR,
+    MNEMONIC_NEG, MNEMONIC_OR, MNEMONIC_POP, MNEMONIC_PUSH, MNEMONIC_RES, MNEMONIC_RET,
+    MNEMONIC_RL, MNEMONIC_RLA, MNEMONIC_RLC, MNEMONIC_RLCA, MNEMONIC_RR, MNEMONIC_RRA,
+    MNEMONIC_RRC, MNEMONIC_RRCA, MNEMONIC_SCF, MNEMONIC_SET, MNEMONIC_SLA, MNEMONIC_SRA,
+    MNEMONIC_SRL, MNEMONIC_SUB, MNEMONIC_XOR,
+};
+
+// Compares as strcmp_nocase does: letter case aside, and up to a NUL.
+mnemonic_id find_mnemonic(std::string_view text);
+
+}  // namespace zedmorph

@@ -1,0 +1,72 @@
+// Port input and output through the support library: entry 0008 reads the
+// port numbered by d1 into the low byte of d7, entry 0007 writes the low byte
+// of d7 to it.
+#include <string>
+
+#include "codegen/families.h"
+#include "codegen/frame.h"
+#include "core/nocase.h"
+#include "core/options.h"
+#include "core/output.h"
+
+namespace zedmorph {
+
+namespace {
+
+// A port written (c) is the number held in register C, the low byte of d2;
+// any other port is a constant.
+void emit_port_number(const std::string& port) {
+    if (equals_nocase(port, "c")) {
+        emit("        move.b  d2,d1\n");
+    } else {
+        emit("        move.b  #%s,d1\n", port.c_str());
+    }
+}
+
+void emit_port_read_call() {
+    if (options.turbo) {
+        emit("        jsr     ti85lib3@0008\n");
+    } else {
+        emit("        jsr     ti85lib2@0008\n");
+    }
+}
+
+void emit_port_write_call() {
+    if (options.turbo) {
+        emit("        jsr     ti85lib3@0007\n");
+    } else {
+        emit("        jsr     ti85lib2@0007\n");
+    }
+}
+
+}  // namespace
+
+bool translate_in(source_item& item, const operand_info& op1, const operand_info& op2) {
+    if (equals_nocase(item.operand1, "a") && op2.kind == OPERAND_MEMORY) {
+        emit_port_number(op2.text);
+        emit_port_read_call();
+        return true;
+    }
+    // The library delivers the byte in d7, so A is kept on the stack while
+    // the byte is moved on into the destination register.
+    if (equals_nocase(op2.text, "c") && op1.kind == OPERAND_REG8) {
+        emit("        move.w  d7,-(sp)\n");
+        emit("        move.b  d2,d1\n");
+        emit_port_read_call();
+        move_byte_to_reg(7, op1.reg, op1.part);
+        emit("        move.w  (sp)+,d7\n");
+        return true;
+    }
+    return false;
+}
+
+bool translate_out(source_item& item, const operand_info& op1, const operand_info&) {
+    if (equals_nocase(item.operand2, "a") && op1.kind == OPERAND_MEMORY) {
+        emit_port_number(op1.text);
+        emit_port_write_call();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zedmorph

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/mnemonic.h"
+#include "analysis/operand_shape.h"
+#include "codegen/operand.h"
+
+namespace zedmorph {
+namespace {
+
+TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
+    const struct {
+        std::string text;
+        mnemonic_id expected;
+    } cases[] = {
+        {"ld", MNEMONIC_LD},       {"LD", MNEMONIC_LD},        {"lD", MNEMONIC_LD},
+        {"ldir", MNEMONIC_LDIR},   {"LDDR", MNEMONIC_LDDR},    {"ldi", MNEMONIC_LDI},
+        {"ldd", MNEMONIC_LDD},     {"Djnz", MNEMONIC_DJNZ},    {"rlca", MNEMONIC_RLCA},
+        {"rla", MNEMONIC_RLA},     {"rl", MNEMONIC_RL},        {"rlc", MNEMONIC_RLC},
+        {"cp", MNEMONIC_CP},       {"CALL", MNEMONIC_CALL},    {"xor", MNEMONIC_XOR},
+        {"ldirx", MNEMONIC_OTHER}, {"l", MNEMONIC_OTHER},      {"", MNEMONIC_OTHER},
+        {"nop", MNEMONIC_OTHER},   {"adc", MNEMONIC_OTHER},    {"cpl", MNEMONIC_OTHER},
+        {"ld ", MNEMONIC_OTHER},   {std::string("ld\0x", 4), MNEMONIC_LD},
+        {"l\xc4", MNEMONIC_OTHER},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.expected, find_mnemonic(c.text)) << c.text;
+}
+
+TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
+    const std::string operands[] = {
+        "",       " ",       "a",       "A",        "hl",      "Hl",       "(hl)",   "( hl )",
+        "(ix+5)", "(IY-3)",  "(ix)",    "(c)",      "(sp)",    "(1234h)",  "1234h",  "&label",
+        "(&x+1)", "label)",  "abcd",    "ixh",      "IXL",     "af",       "af'",    "sp",
+        "i",      "r",       "nz",      "(x)+(y)",  "((x)+1)", "((x)",     "a b",    "h l",
+        "&&hl",   "table0",  "5",       "1+2",      "x y z w", "ab\tcd",   "iy+2",   "(hl",
+        std::string("a\0bc", 4),        std::string("hl\0xx", 5),
+    };
+    operand_shapes shapes;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& operand : operands) {
+            operand_info info = classify_operand(operand);
+            operand_shape shape = shapes.of(operand);
+            EXPECT_EQ(info.kind, shape.kind) << "[" << operand << "]";
+            EXPECT_EQ(info.reg, shape.reg) << "[" << operand << "]";
+            EXPECT_EQ(info.part, shape.part) << "[" << operand << "]";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zedmorph
