@@ -231,10 +231,7 @@ def release_binary(path):
     print("building the release binary in build-release ...", flush=True)
     if not os.path.exists(os.path.join(ROOT, "build-release", "CMakeCache.txt")):
         subprocess.run(["cmake", "-S", ROOT, "-B", os.path.join(ROOT, "build-release"),
-                        "-DCMAKE_BUILD_TYPE=Release", "-DZEDMORPH_TESTS=OFF",
-                        # g++ 12 at -O3 reports a false overlap in string
-                        # concatenation (frame.cpp); it is not a fault.
-                        "-DCMAKE_CXX_FLAGS=-Wno-restrict"],
+                        "-DCMAKE_BUILD_TYPE=Release", "-DZEDMORPH_TESTS=OFF"],
                        check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", os.path.join(ROOT, "build-release"), "-j2"],
                    check=True, stdout=subprocess.DEVNULL)

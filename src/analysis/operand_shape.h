@@ -5,9 +5,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "codegen/operand.h"
+#include "core/text_map.h"
 
 namespace zedmorph {
 
@@ -23,13 +23,7 @@ public:
     operand_shape of(std::string_view operand);
 
 private:
-    struct text_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, operand_shape, text_hash, std::equal_to<>> known_;
+    text_map<operand_shape> known_;
 };
 
 }  // namespace zedmorph

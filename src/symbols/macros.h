@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "core/text_map.h"
 
 namespace zedmorph {
 
@@ -36,13 +37,7 @@ public:
     void clear() { entries_.clear(); }
 
 private:
-    struct name_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, macro_definition, name_hash, std::equal_to<>> entries_;
+    text_map<macro_definition> entries_;
 };
 
 inline macro_table macros;

@@ -5,9 +5,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/item_list.h"
+#include "core/text_map.h"
 
 namespace zedmorph {
 
@@ -33,13 +33,7 @@ public:
     void clear() { entries_.clear(); }
 
 private:
-    struct name_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, symbol_entry, name_hash, std::equal_to<>> entries_;
+    text_map<symbol_entry> entries_;
 };
 
 inline symbol_table symbols;
