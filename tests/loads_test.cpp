@@ -183,6 +183,11 @@ TEST_F(Loads, Smc2OffsetsALabelPlusOneThatHeadsAnInstruction) {
         {"hl", "data+1", {}, "        move.w  #data+1+0,d4\n", 0},
         {"hl", "1234", {}, "        move.w  #1234+0,d4\n", 0},
         {"hl", "nowhere+1", {}, "        move.w  #nowhere+1+0,d4\n", 0},
+        // The address register follows onto the same patched byte.
+        {"hl", "code+1", pair_state(4, PAIR_ADDR_FOLLOW),
+         "        move.w  #code+1+2,d4\n"
+         "        lea     _comment-$9000+code+1+2,a4\n",
+         0},
     };
     check_rows(rows);
 }

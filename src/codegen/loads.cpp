@@ -145,9 +145,12 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
     if (op2.kind == OPERAND_VALUE) {
         emit("        move.w  #%s+%d,d%d\n", op2.text.c_str(), immediate_pair_offset(op2.text), d);
         // A later indirect use of the pair relies on the address register
-        // following this load.
+        // following this load, onto the same byte as the pair's value: under
+        // smc2 that is the patched operand too.
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
-            emit("        lea     %s,a%d\n", memory_operand_of(op2.text).c_str(), d);
+            std::string text = op2.text;
+            const bool patched = options.smc1 || options.smc2;
+            emit("        lea     %s,a%d\n", format_memory_operand(text, patched).c_str(), d);
         }
         return true;
     }

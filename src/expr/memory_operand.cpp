@@ -31,15 +31,19 @@ std::string format_text(const char* format, ...) {
 }  // namespace
 
 std::string format_memory_operand(std::string& text) {
+    return format_memory_operand(text, options.smc1 != 0);
+}
+
+std::string format_memory_operand(std::string& text, bool patched_operands) {
     std::optional<linear_expr> expr = evaluate_expression(text);
     expr_class shape = classify_expression(expr);
     if (shape == EXPR_INVALID) {
         warn("******** WARNING: Confusing expression %s\n", text.c_str());
     }
     if (shape == EXPR_ADDRESS) {
-        // An address into the program itself; under smc1 a label+1 that
-        // heads an instruction is an operand byte patched by the program.
-        int k = smc_offset(expr) * (options.smc1 ? 1 : 0);
+        // An address into the program itself; a label+1 that heads an
+        // instruction may be an operand byte patched by the program.
+        int k = patched_operands ? smc_offset(expr) : 0;
         if (options.turbo) return format_text("%s+%d-$10000(a0)", text.c_str(), k);
         return format_text("_comment-$9000+%s+%d", text.c_str(), k);
     }

@@ -90,7 +90,7 @@ port    equ     $07
         move.b  (a1),-1(a6)
 **** Original Line:         ld hl,code+1
         move.w  #code+1+2,d4
-        lea     _comment-$9000+code+1+0,a4
+        lea     _comment-$9000+code+1+2,a4
 **** Original Line:         ld (hl),a
         ;__ADDR 4
         move.b  d7,(a4)
