@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zedmorph {
 
@@ -37,13 +37,14 @@ enum pair_addr_state : std::int8_t {
 // One entry per 68000 data register number; 2 to 6 are the pairs.
 using pair_array = std::array<std::int8_t, 8>;
 
+// The one-byte fields follow the strings, so that kind packs with them.
 struct source_item {
     source_item* next = nullptr;
     source_item* prev = nullptr;
-    item_kind kind = ITEM_LINE;
     std::string text;
     std::string operand1;
     std::string operand2;
+    item_kind kind = ITEM_LINE;
 
     // Flag liveness.
     std::int8_t flags_written = 0;
@@ -60,10 +61,13 @@ struct source_item {
 // The list owns its items. They live in a pool so that their addresses stay
 // fixed while the list is linked and relinked around them; a removed item is
 // only unlinked, which keeps every removal O(1) and every pointer valid.
+// The pool is a series of blocks, each filled up to the capacity reserved
+// for it and never grown, so its items never move; large blocks keep the
+// allocator's overhead per item (a deque's 512-byte blocks hold three) small.
 struct program_list {
     source_item* head = nullptr;
     source_item* tail = nullptr;
-    std::deque<source_item> pool;
+    std::vector<std::vector<source_item>> pool;
 
     void clear();
 };
