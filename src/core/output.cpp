@@ -1,7 +1,6 @@
 #include "core/output.h"
 
 #include <cstdarg>
-#include <cstring>
 #include <string>
 
 namespace zedmorph {
@@ -11,14 +10,8 @@ namespace {
 // A whole conversion emits several lines per source line, nearly all of them
 // plain text with a few %s and %d; vfprintf's general machinery was the
 // largest single cost of writing them. Only these two conversions (and %%)
-// are formatted here, with exactly printf's text; any other format goes to
-// vfprintf unchanged.
-bool is_plain_format(const char* format) {
-    for (const char* p = std::strchr(format, '%'); p; p = std::strchr(p + 2, '%')) {
-        if (p[1] != 's' && p[1] != 'd' && p[1] != '%') return false;
-    }
-    return true;
-}
+// are formatted here, with exactly printf's text; a format with any other
+// conversion is left to vfprintf.
 
 void append_int(std::string& out, int value) {
     char digits[16];
@@ -34,15 +27,16 @@ void append_int(std::string& out, int value) {
     out.append(p, static_cast<std::size_t>(end - p));
 }
 
-// The text of a plain format, built in one buffer that is reused, so that
-// each call is one write into the stream.
-void write_plain(std::FILE* file, const char* format, std::va_list args) {
-    static std::string line;
+// The text of format in line, in one pass; false, with line incomplete, at
+// a conversion other than %s, %d and %%.
+bool format_plain(std::string& line, const char* format, std::va_list args) {
     line.clear();
-    const char* p = format;
-    while (const char* percent = std::strchr(p, '%')) {
-        line.append(p, static_cast<std::size_t>(percent - p));
-        switch (percent[1]) {
+    for (const char* p = format;; p += 2) {
+        const char* run = p;
+        while (*p != '\0' && *p != '%') ++p;
+        line.append(run, static_cast<std::size_t>(p - run));
+        if (*p == '\0') return true;
+        switch (p[1]) {
         case 's': {
             const char* text = va_arg(args, const char*);
             line.append(text ? text : "(null)");
@@ -51,26 +45,31 @@ void write_plain(std::FILE* file, const char* format, std::va_list args) {
         case 'd':
             append_int(line, va_arg(args, int));
             break;
-        default:
+        case '%':
             line.push_back('%');
             break;
+        default:
+            return false;
         }
-        p = percent + 2;
     }
-    line.append(p);
-    std::fwrite(line.data(), 1, line.size(), file);
 }
 
 }  // namespace
 
 void emit(const char* format, ...) {
+    // One buffer for every line, so that each call is one write into the
+    // stream and, once the buffer has grown, no allocation.
+    static std::string line;
     std::va_list args;
     va_start(args, format);
-    if (is_plain_format(format)) {
-        write_plain(output_file, format, args);
+    std::va_list again;
+    va_copy(again, args);
+    if (format_plain(line, format, args)) {
+        std::fwrite(line.data(), 1, line.size(), output_file);
     } else {
-        std::vfprintf(output_file, format, args);
+        std::vfprintf(output_file, format, again);
     }
+    va_end(again);
     va_end(args);
 }
 
