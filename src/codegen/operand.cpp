@@ -1,5 +1,7 @@
 #include "codegen/operand.h"
 
+#include <algorithm>
+
 #include "core/nocase.h"
 #include "expr/blanks.h"
 
@@ -23,7 +25,7 @@ void delete_first_char(std::string& s) {
 
 void remove_ampersands(std::string& s) {
     while (!s.empty() && s.front() == '&') delete_first_char(s);
-    if (s.size() <= 1) return;
+    if (s.size() <= 1 || s.find('&') == std::string::npos) return;
     std::string out;
     out.reserve(s.size());
     out += s[0];
@@ -93,12 +95,17 @@ operand_info classify_operand(std::string_view operand) {
         classify_enclosed(copy, info);
         return info;
     }
-    for (const register_record& r : register_map) {
-        if (equals_nocase(copy, r.name)) {
-            info.kind = r.kind;
-            info.reg = r.reg;
-            info.part = r.part;
-            return info;
+    // Register names have at most three letters; a longer text (up to its
+    // first NUL, where the comparison stops) is none of them.
+    const std::size_t text_length = std::min(copy.find('\0'), copy.size());
+    if (text_length <= 3) {
+        for (const register_record& r : register_map) {
+            if (equals_nocase(copy, r.name)) {
+                info.kind = r.kind;
+                info.reg = r.reg;
+                info.part = r.part;
+                return info;
+            }
         }
     }
     info.kind = OPERAND_VALUE;

@@ -8,9 +8,23 @@ void program_list::clear() {
     pool.clear();
 }
 
+namespace {
+
+constexpr std::size_t items_per_block = 4096;
+
+source_item& new_item() {
+    auto& pool = item_list.pool;
+    if (pool.empty() || pool.back().size() == pool.back().capacity()) {
+        pool.emplace_back().reserve(items_per_block);
+    }
+    return pool.back().emplace_back();
+}
+
+}  // namespace
+
 source_item* item_insert(item_kind kind, std::string_view text, std::string_view operand1,
                          std::string_view operand2, source_item* prev, source_item* next) {
-    source_item& item = item_list.pool.emplace_back();
+    source_item& item = new_item();
     item.kind = kind;
     item.text = text;
     item.operand1 = operand1;

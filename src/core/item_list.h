@@ -4,10 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zedmorph {
 
@@ -37,13 +38,14 @@ enum pair_addr_state : std::int8_t {
 // One entry per 68000 data register number; 2 to 6 are the pairs.
 using pair_array = std::array<std::int8_t, 8>;
 
+// The one-byte fields follow the strings, so that kind packs with them.
 struct source_item {
     source_item* next = nullptr;
     source_item* prev = nullptr;
-    item_kind kind = ITEM_LINE;
     std::string text;
     std::string operand1;
     std::string operand2;
+    item_kind kind = ITEM_LINE;
 
     // Flag liveness.
     std::int8_t flags_written = 0;
@@ -60,15 +62,30 @@ struct source_item {
 // The list owns its items. They live in a pool so that their addresses stay
 // fixed while the list is linked and relinked around them; a removed item is
 // only unlinked, which keeps every removal O(1) and every pointer valid.
+// The pool is a series of blocks, each filled up to the capacity reserved
+// for it and never grown, so its items never move; large blocks keep the
+// allocator's overhead per item (a deque's 512-byte blocks hold three) small.
 struct program_list {
     source_item* head = nullptr;
     source_item* tail = nullptr;
-    std::deque<source_item> pool;
+    std::vector<std::vector<source_item>> pool;
 
     void clear();
 };
 
 inline program_list item_list;
+
+// Items lie in the pool in the order they were made, which is nearly always
+// their order in the list, so the item a few steps on usually sits a few
+// items further in memory. Asking for it early hides most of the latency of
+// following the links through a list far larger than the caches. Only a
+// hint: the address is never dereferenced, and integer arithmetic keeps it
+// clear of pointer rules.
+inline void prefetch_nearby(const source_item* item, int steps) {
+    const auto address = reinterpret_cast<std::uintptr_t>(item) +
+                         static_cast<std::uintptr_t>(steps) * sizeof(source_item);
+    __builtin_prefetch(reinterpret_cast<const void*>(address));
+}
 
 // Makes an item and links it between the adjacent prev and next; none for
 // prev makes it the head, none for next the tail.

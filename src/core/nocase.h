@@ -13,8 +13,20 @@ int strcmp_nocase(std::string_view a, std::string_view b);
 // As strcmp_nocase over at most n positions; 0 when n is 0.
 int strncmp_nocase(std::string_view a, std::string_view b, std::size_t n);
 
+// strcmp_nocase(a, b) == 0, inline: the translator asks it dozens of times
+// per instruction, and nearly every call fails on the first letter.
 inline bool equals_nocase(std::string_view a, std::string_view b) {
-    return strcmp_nocase(a, b) == 0;
+    const auto fold = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        if (fold(a[i]) != fold(b[i])) return false;
+        if (a[i] == '\0') return true;
+    }
+    // The longer text must end here too, at a NUL of its own.
+    if (a.size() == b.size()) return true;
+    return (a.size() > common ? a[common] : b[common]) == '\0';
 }
 
 }  // namespace zedmorph

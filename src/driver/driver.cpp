@@ -112,6 +112,11 @@ int convert(const std::vector<std::string>& args, std::FILE*& input) {
         say("Unable to open output file!\n");
         return status_output_failed;
     }
+    // The output is several times the size of the source; large writes
+    // spare the system thousands of calls. The buffer outlives the stream,
+    // which is closed at the end of every run.
+    static char output_buffer[1 << 16];
+    std::setvbuf(output_file, output_buffer, _IOFBF, sizeof output_buffer);
     read_options(args);
     if (parse_program(input) != 0) run_mode_passes();
     return 0;
