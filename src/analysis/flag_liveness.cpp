@@ -115,7 +115,6 @@ struct flag_liveness_state {
 void analyze_flags() {
     flag_liveness_state state;
     for (source_item* item = item_list.tail; item; item = item->prev) {
-        prefetch_nearby(item, -8);
         item->flags_written = FLAGS_NONE;
         item->flags_in_ccr = 0;
         item->flags_read = 0;

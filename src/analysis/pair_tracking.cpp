@@ -156,7 +156,6 @@ struct pair_tracking_state {
 void track_register_pairs() {
     pair_tracking_state tracking;
     for (source_item* item = item_list.head; item; item = item->next) {
-        prefetch_nearby(item, 8);
         if (item->kind == ITEM_LABEL) tracking.visit_label();
         if (item->kind == ITEM_INSTRUCTION) tracking.visit_instruction(*item);
     }

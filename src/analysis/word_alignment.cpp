@@ -9,7 +9,6 @@ namespace zedmorph {
 void align_instructions() {
     std::size_t data_bytes = 0;  // only its parity is ever tested
     for (source_item* item = item_list.head; item; item = item->next) {
-        prefetch_nearby(item, 8);
         switch (item->kind) {
         case ITEM_DB_VALUE:
             data_bytes += 1;

@@ -101,10 +101,7 @@ void write_item(source_item& item) {
 }  // namespace
 
 void write_items() {
-    for (source_item* item = item_list.head; item; item = item->next) {
-        prefetch_nearby(item, 8);
-        write_item(*item);
-    }
+    for (source_item* item = item_list.head; item; item = item->next) write_item(*item);
 }
 
 void write_program() {

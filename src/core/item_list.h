@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -74,18 +73,6 @@ struct program_list {
 };
 
 inline program_list item_list;
-
-// Items lie in the pool in the order they were made, which is nearly always
-// their order in the list, so the item a few steps on usually sits a few
-// items further in memory. Asking for it early hides most of the latency of
-// following the links through a list far larger than the caches. Only a
-// hint: the address is never dereferenced, and integer arithmetic keeps it
-// clear of pointer rules.
-inline void prefetch_nearby(const source_item* item, int steps) {
-    const auto address = reinterpret_cast<std::uintptr_t>(item) +
-                         static_cast<std::uintptr_t>(steps) * sizeof(source_item);
-    __builtin_prefetch(reinterpret_cast<const void*>(address));
-}
 
 // Makes an item and links it between the adjacent prev and next; none for
 // prev makes it the head, none for next the tail.
