@@ -69,6 +69,18 @@ TEST(Driver, UnwritableOutput) {
     EXPECT_EQ("Unable to open output file!\n", test::after_banner(console));
 }
 
+// A full disk shows only when the written lines reach the device.
+TEST(Driver, FailedWritesAreReportedAsAFailure) {
+    if (!test::file_exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    scratch_dir dir;
+    test::write_file(dir / "in.z80", " nop\n");
+    for (const char* mode : {"debug", "nooriginal"}) {
+        std::string console;
+        EXPECT_EQ(28, test::run_binary_in(dir.path, {"in.z80", "/dev/full", mode}, console)) << mode;
+        EXPECT_EQ("Unable to write output file!\n", test::after_banner(console)) << mode;
+    }
+}
+
 TEST(Driver, OutputThatIsTheInputLeavesTheSourceAlone) {
     scratch_dir dir;
     const std::string source = "start: nop\n";
