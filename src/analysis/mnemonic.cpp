@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/nocase.h"
+
 namespace zedmorph {
 
 namespace {
@@ -11,9 +13,7 @@ namespace {
 constexpr std::uint32_t key_of(std::string_view text) {
     std::uint32_t key = 0;
     for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 'A' && byte <= 'Z') byte = static_cast<unsigned char>(byte - 'A' + 'a');
-        key = (key << 8) | byte;
+        key = (key << 8) | fold_case(static_cast<unsigned char>(c));
     }
     return key;
 }

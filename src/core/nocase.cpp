@@ -4,11 +4,6 @@ namespace zedmorph {
 
 namespace {
 
-// The C locale's tolower: only A-Z change.
-unsigned char fold(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
 // A position past the end reads as the terminating NUL.
 unsigned char at(std::string_view s, std::size_t i) {
     return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
@@ -18,8 +13,8 @@ unsigned char at(std::string_view s, std::size_t i) {
 
 int strncmp_nocase(std::string_view a, std::string_view b, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char ca = fold(at(a, i));
-        unsigned char cb = fold(at(b, i));
+        unsigned char ca = fold_case(at(a, i));
+        unsigned char cb = fold_case(at(b, i));
         if (ca != cb) return ca > cb ? 1 : -1;
         if (ca == 0) return 0;
     }

@@ -7,6 +7,15 @@
 
 namespace zedmorph {
 
+// The C locale's tolower: only A-Z change.
+constexpr unsigned char fold_case(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+constexpr char fold_case(char c) {
+    return static_cast<char>(fold_case(static_cast<unsigned char>(c)));
+}
+
 // -1, 0 or 1 (never a difference of characters); only A-Z fold to a-z.
 int strcmp_nocase(std::string_view a, std::string_view b);
 
@@ -16,12 +25,9 @@ int strncmp_nocase(std::string_view a, std::string_view b, std::size_t n);
 // strcmp_nocase(a, b) == 0, inline: the translator asks it dozens of times
 // per instruction, and nearly every call fails on the first letter.
 inline bool equals_nocase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
     const std::size_t common = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < common; ++i) {
-        if (fold(a[i]) != fold(b[i])) return false;
+        if (fold_case(a[i]) != fold_case(b[i])) return false;
         if (a[i] == '\0') return true;
     }
     // The longer text must end here too, at a NUL of its own.

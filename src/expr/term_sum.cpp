@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "core/nocase.h"
+
 namespace zedmorph {
 
 namespace {
 
-// Like strcmp_nocase: only A-Z fold.
+// Terms merge as strcmp_nocase compares: only A-Z fold.
 std::string folded(std::string_view name) {
     std::string key(name);
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : key) c = fold_case(c);
     return key;
 }
 

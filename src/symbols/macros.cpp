@@ -26,11 +26,6 @@ constexpr builtin_macro builtin_macros[] = {
     {"JUMP_NC(addr)", "jp nc,addr"},
 };
 
-unsigned char fold(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
-}
-
 // The text after the name's "(": names separated by commas, up to ")" or the
 // end. Names are not trimmed; "()" gives one empty name.
 std::vector<std::string_view> parameter_names(std::string_view list) {
@@ -59,7 +54,7 @@ void mark_parameters(std::string_view body, const std::vector<std::string_view>&
     std::vector<std::size_t> next_with(names.size(), none);
     for (std::size_t i = names.size(); i-- > 0;) {
         if (names[i].empty()) continue;
-        const unsigned char initial = fold(names[i][0]);
+        const unsigned char initial = fold_case(static_cast<unsigned char>(names[i][0]));
         next_with[i] = first_with[initial];
         first_with[initial] = i;
     }
@@ -67,7 +62,7 @@ void mark_parameters(std::string_view body, const std::vector<std::string_view>&
     std::size_t p = 0;
     while (p < body.size()) {
         const std::string_view ahead = body.substr(p);
-        std::size_t match = first_with[fold(body[p])];
+        std::size_t match = first_with[fold_case(static_cast<unsigned char>(body[p]))];
         while (match != none && strncmp_nocase(ahead, names[match], names[match].size()) != 0) {
             match = next_with[match];
         }
