@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/operand.h"
-#include "expr/blanks.h"
+#include "core/blanks.h"
 
 namespace zedmorph {
 namespace {

@@ -9,10 +9,11 @@
 #include "codegen/conditions.h"
 #include "codegen/families.h"
 #include "codegen/frame.h"
+#include "core/blanks.h"
+#include "core/location_counter.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
-#include "expr/blanks.h"
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"
 
@@ -26,14 +27,11 @@ bool is_parity_condition(std::string_view name) {
     return equals_nocase(name, "pe") || equals_nocase(name, "po");
 }
 
-// A destination relative to the location counter ($, *, $+3, *-2). Byte
-// distances differ between the two processors and the 68000 assembler reads
-// "$" as its own location, so no translation of it would land right.
+// A destination relative to the location counter ($, *, $+3, *-2): no
+// translation of it would land right.
 bool is_location_relative(std::string target) {
     remove_blanks(target);
-    if (target == "$" || target == "*") return true;
-    const std::string_view opening = std::string_view(target).substr(0, 2);
-    return opening == "$+" || opening == "$-" || opening == "*+" || opening == "*-";
+    return names_location_counter(target);
 }
 
 void emit_return() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/nocase.h"
-#include "expr/blanks.h"
+#include "core/blanks.h"
 
 namespace zedmorph {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "expr/blanks.h"
+#include "core/blanks.h"
 #include "expr/expression_split.h"
 #include "expr/number.h"
 #include "expr/term_sum.h"

@@ -1,5 +1,7 @@
 #include "symbols/definitions.h"
 
+#include "core/blanks.h"
+#include "core/location_counter.h"
 #include "core/nocase.h"
 #include "core/options.h"
 
@@ -27,25 +29,6 @@ std::string_view trim_blanks(std::string_view s) {
     return s;
 }
 
-// A value that names the current location ("$+1", "*-2", "$", ...). Read
-// literally, the 68000 assembler would take "$" as its own location counter,
-// so such an equate is anchored to a label of its own instead.
-bool is_location_relative(std::string_view value) {
-    std::string_view v = trim_blanks(value);
-    if (v == "$" || v == "*") return true;
-    for (std::string_view opening : {"*+", "$+", "*-", "$-"}) {
-        if (strncmp_nocase(v, opening, 2) == 0) return true;
-    }
-    return false;
-}
-
-std::string without_blanks(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c != ' ' && c != '\t') out += c;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -81,10 +64,12 @@ source_item* define_label(std::string name) {
 void define_equate(std::string_view name, std::string_view text) {
     std::string value(text.substr(1));
     if (value.empty()) return;
-    if (is_location_relative(value)) {
+    // An equate on the current location is anchored to a label of its own.
+    if (names_location_counter(trim_blanks(value))) {
         std::string label = "__pcrl_" + std::to_string(pcrl_label_counter++);
         define_label(label);
-        value = label + without_blanks(value).substr(1);
+        remove_blanks(value);
+        value = label + value.substr(1);
     }
     item_append(ITEM_EQUATE, name, value, "");
     define_symbol(SYMBOL_EQUATE, name, value, nullptr);

@@ -1,4 +1,4 @@
-#include "expr/blanks.h"
+#include "core/blanks.h"
 
 #include <algorithm>
 
