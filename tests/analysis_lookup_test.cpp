@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analysis/mnemonic.h"
 #include "analysis/operand_shape.h"
+#include "codegen/mnemonic.h"
 #include "codegen/operand.h"
 
 namespace zedmorph {
@@ -20,7 +20,9 @@ TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
         {"rla", MNEMONIC_RLA},     {"rl", MNEMONIC_RL},        {"rlc", MNEMONIC_RLC},
         {"cp", MNEMONIC_CP},       {"CALL", MNEMONIC_CALL},    {"xor", MNEMONIC_XOR},
         {"ldirx", MNEMONIC_OTHER}, {"l", MNEMONIC_OTHER},      {"", MNEMONIC_OTHER},
-        {"nop", MNEMONIC_OTHER},   {"adc", MNEMONIC_OTHER},    {"cpl", MNEMONIC_OTHER},
+        {"nop", MNEMONIC_NOP},     {"adc", MNEMONIC_OTHER},    {"cpl", MNEMONIC_CPL},
+        {"HALT", MNEMONIC_HALT},   {"Out", MNEMONIC_OUT},      {"ei", MNEMONIC_EI},
+        {"exx", MNEMONIC_OTHER},   {"halts", MNEMONIC_OTHER},
         {"ld ", MNEMONIC_OTHER},   {std::string("ld\0x", 4), MNEMONIC_LD},
         {"l\xc4", MNEMONIC_OTHER},
     };

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "analysis/mnemonic.h"
+#include "codegen/mnemonic.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/operand.h"

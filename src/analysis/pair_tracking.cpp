@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "analysis/mnemonic.h"
+#include "codegen/mnemonic.h"
 #include "analysis/operand_shape.h"
 
 namespace zedmorph {

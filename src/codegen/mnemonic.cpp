@@ -1,4 +1,4 @@
-#include "analysis/mnemonic.h"
+#include "codegen/mnemonic.h"
 
 #include <cstdint>
 
@@ -30,9 +30,13 @@ mnemonic_id find_mnemonic(std::string_view text) {
     case key_of("call"): return MNEMONIC_CALL;
     case key_of("ccf"): return MNEMONIC_CCF;
     case key_of("cp"): return MNEMONIC_CP;
+    case key_of("cpl"): return MNEMONIC_CPL;
     case key_of("dec"): return MNEMONIC_DEC;
+    case key_of("di"): return MNEMONIC_DI;
     case key_of("djnz"): return MNEMONIC_DJNZ;
+    case key_of("ei"): return MNEMONIC_EI;
     case key_of("ex"): return MNEMONIC_EX;
+    case key_of("halt"): return MNEMONIC_HALT;
     case key_of("in"): return MNEMONIC_IN;
     case key_of("inc"): return MNEMONIC_INC;
     case key_of("jp"): return MNEMONIC_JP;
@@ -43,7 +47,9 @@ mnemonic_id find_mnemonic(std::string_view text) {
     case key_of("ldi"): return MNEMONIC_LDI;
     case key_of("ldir"): return MNEMONIC_LDIR;
     case key_of("neg"): return MNEMONIC_NEG;
+    case key_of("nop"): return MNEMONIC_NOP;
     case key_of("or"): return MNEMONIC_OR;
+    case key_of("out"): return MNEMONIC_OUT;
     case key_of("pop"): return MNEMONIC_POP;
     case key_of("push"): return MNEMONIC_PUSH;
     case key_of("res"): return MNEMONIC_RES;
