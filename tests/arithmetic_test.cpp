@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/options.h"
-#include "translation_table.h"
+#include "support/translation_table.h"
 
 namespace zedmorph {
 namespace {

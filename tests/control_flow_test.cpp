@@ -9,7 +9,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "symbols/definitions.h"
-#include "translation_table.h"
+#include "support/translation_table.h"
 
 namespace zedmorph {
 namespace {

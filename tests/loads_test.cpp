@@ -5,12 +5,11 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "symbols/definitions.h"
-#include "support/translate_harness.h"
+#include "support/translation_table.h"
 
 namespace zedmorph {
 namespace {
 
-using test::translate;
 
 pair_array pair_state(int reg, pair_addr_state state) {
     pair_array pairs{};
@@ -26,20 +25,13 @@ struct load_row {
     int result;
 };
 
-void check_rows(const load_row* rows, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const load_row& row = rows[i];
-        int result = -1;
-        // save_flags set throughout: no ld form writes a flag save.
-        const std::string out = translate("ld", row.operand1, row.operand2, {1, 0, row.pairs}, &result);
-        EXPECT_EQ(row.expected, out) << "ld " << row.operand1 << "," << row.operand2;
-        EXPECT_EQ(row.result, result) << "ld " << row.operand1 << "," << row.operand2;
-    }
-}
-
 template <std::size_t N>
 void check_rows(const load_row (&rows)[N]) {
-    check_rows(rows, N);
+    for (const load_row& row : rows) {
+        // save_flags set throughout: no ld form writes a flag save.
+        test::check_row(
+            {"ld", row.operand1, row.operand2, {1, 0, row.pairs}, row.expected, row.result});
+    }
 }
 
 class Loads : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/options.h"
-#include "support/translate_harness.h"
+#include "support/translation_table.h"
 
 namespace zedmorph {
 namespace {
@@ -22,11 +22,8 @@ struct case_row {
 void check(const case_row& row) {
     options = {};
     options.turbo = row.turbo;
-    int result = -1;
     // save_flags set throughout: none of these families writes a flag save.
-    const std::string out = translate(row.mnemonic, row.operand1, row.operand2, {1, 0, {}}, &result);
-    EXPECT_EQ(row.expected, out) << row.mnemonic << " " << row.operand1 << "," << row.operand2;
-    EXPECT_EQ(row.result, result) << row.mnemonic << " " << row.operand1 << "," << row.operand2;
+    test::check_row({row.mnemonic, row.operand1, row.operand2, {1, 0, {}}, row.expected, row.result});
     options = {};
 }
 

@@ -2,7 +2,7 @@
 // (instruction, analysis fields, expected lines, result).
 #include <gtest/gtest.h>
 
-#include "translation_table.h"
+#include "support/translation_table.h"
 
 namespace zedmorph {
 namespace {
