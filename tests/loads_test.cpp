@@ -10,7 +10,6 @@
 namespace zedmorph {
 namespace {
 
-
 pair_array pair_state(int reg, pair_addr_state state) {
     pair_array pairs{};
     pairs[reg] = state;
