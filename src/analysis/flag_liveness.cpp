@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "codegen/mnemonic.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
+#include "codegen/mnemonic.h"
 #include "codegen/operand.h"
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "codegen/mnemonic.h"
 #include "analysis/operand_shape.h"
+#include "codegen/mnemonic.h"
 
 namespace zedmorph {
 

@@ -46,12 +46,8 @@ void item_remove(source_item* item) {
     source_item* next = item->next;
     if (prev) prev->next = next; else item_list.head = next;
     if (next) next->prev = prev; else item_list.tail = prev;
-    item->prev = nullptr;
-    item->next = nullptr;
-    item->text.clear();
-    item->text.shrink_to_fit();
-    item->operand1.clear();
-    item->operand2.clear();
+    // The pool keeps the record; only its texts are given back.
+    *item = source_item{};
 }
 
 }  // namespace zedmorph
