@@ -17,9 +17,12 @@ namespace zedmorph {
 namespace {
 
 // format_memory_operand strips the blanks of its argument, so it gets a copy.
-std::string memory_operand_of(const std::string& expression) {
+// `patched_operands`: whether a label+1 heading an instruction is the operand
+// byte that self-modifying code patches.
+std::string memory_operand_of(const std::string& expression,
+                              bool patched_operands = options.smc1 != 0) {
     std::string text = expression;
-    return format_memory_operand(text);
+    return format_memory_operand(text, patched_operands);
 }
 
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
@@ -148,9 +151,8 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         // following this load, onto the same byte as the pair's value: under
         // smc2 that is the patched operand too.
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
-            std::string text = op2.text;
             const bool patched = options.smc1 || options.smc2;
-            emit("        lea     %s,a%d\n", format_memory_operand(text, patched).c_str(), d);
+            emit("        lea     %s,a%d\n", memory_operand_of(op2.text, patched).c_str(), d);
         }
         return true;
     }
