@@ -10,7 +10,6 @@ namespace zedmorph {
 
 namespace {
 
-constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 struct builtin_macro {
     const char* name_text;
@@ -51,11 +50,15 @@ std::vector<std::string_view> parameter_names(std::string_view list) {
 // position for every name that starts there; each state knows the
 // first-listed of those, so the work is linear in the body and the names
 // however many parameters share their first letters.
-std::vector<std::size_t> first_parameter_at(std::string_view body,
-                                            const std::vector<std::string_view>& names) {
+// Four bytes a body byte: a parameter number always fits.
+using parameter_number = std::uint32_t;
+constexpr parameter_number no_parameter = UINT32_MAX;
+
+std::vector<parameter_number> first_parameter_at(std::string_view body,
+                                                 const std::vector<std::string_view>& names) {
     struct state {
         std::size_t fail = 0;
-        std::size_t first = none;
+        parameter_number first = no_parameter;
     };
     std::vector<state> states(1);
     std::unordered_map<std::uint64_t, std::size_t> edges;
@@ -72,7 +75,7 @@ std::vector<std::size_t> first_parameter_at(std::string_view body,
             if (added) states.emplace_back();
             at = it->second;
         }
-        states[at].first = std::min(states[at].first, i);
+        states[at].first = std::min(states[at].first, static_cast<parameter_number>(i));
     }
     // Fail links breadth first, so that a state's link is settled before it.
     std::vector<std::vector<std::pair<unsigned char, std::size_t>>> children(states.size());
@@ -98,7 +101,7 @@ std::vector<std::size_t> first_parameter_at(std::string_view body,
             queue.push_back(to);
         }
     }
-    std::vector<std::size_t> first(body.size(), none);
+    std::vector<parameter_number> first(body.size(), no_parameter);
     std::size_t at = 0;
     for (std::size_t p = body.size(); p-- > 0;) {
         at = step(at, fold_case(static_cast<unsigned char>(body[p])));
@@ -111,12 +114,12 @@ std::vector<std::size_t> first_parameter_at(std::string_view body,
 // taken out of the text, word boundaries disregarded.
 void mark_parameters(std::string_view body, const std::vector<std::string_view>& names,
                      macro_definition& macro) {
-    const std::vector<std::size_t> first = first_parameter_at(body, names);
+    const std::vector<parameter_number> first = first_parameter_at(body, names);
     macro.literal.reserve(body.size());
     std::size_t p = 0;
     while (p < body.size()) {
-        const std::size_t match = first[p];
-        if (match == none) {
+        const parameter_number match = first[p];
+        if (match == no_parameter) {
             macro.literal += body[p++];
             continue;
         }
