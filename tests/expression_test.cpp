@@ -149,6 +149,9 @@ TEST_F(Expressions, LongerRightSidesMergeInTheSameOrder) {
         {"alpha-(beta-(gamma-(loop-alpha)))", "0 | -1*beta -1*loop 1*gamma 2*alpha",
          EXPR_ADDRESS},
         {"alpha+2*(beta-gamma-loop)", "0 | 2*beta -2*gamma -2*loop 1*alpha", EXPR_COMPLEX},
+        // A sum turned round by one merge, then merged into a longer one.
+        {"(label+start+end+loop)+(alpha+(beta+gamma))",
+         "0 | 1*alpha 1*gamma 1*beta 1*loop 1*end 1*start 1*label", EXPR_COMPLEX},
     });
 }
 
