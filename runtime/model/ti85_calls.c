@@ -3,7 +3,6 @@
 #include "ti85_model.h"
 #include "ti85_arith.h"
 #include "ti85_keys.h"
-#include "ti85_memory_map.h"
 #include "ti85_screen.h"
 #include "ti85_small_text.h"
 #include "ti85_text.h"
@@ -116,6 +115,8 @@ enum ti85_status ti85_call(enum ti85_call call, struct ti85_regs *regs)
     case CALL_CLEARTEXT: ti85_screen_clear(); ti85_text_clear(); break;
     /* Also homes the cursor. Not certain. */
     case CALL_OTH_CLEAR: ti85_screen_clear(); ti85_text_clear(); ti85_text_home(); break;
+    /* The model shows the screens at a pause itself, so that every host
+     * writes them at the same moments. */
     case CALL_OTH_PAUSE: ti85_write_screens(); return ti85_keys_wait_for_enter();
     case CALL_GET_KEY: return ti85_keys_get_key(&regs->a);
     case CALL_STORE_KEY: ti85_keys_store(regs->a); break;
@@ -141,28 +142,4 @@ enum ti85_status ti85_call(enum ti85_call call, struct ti85_regs *regs)
     default: return text_call(call, regs);
     }
     return TI85_GO_ON;
-}
-
-void ti85_reset(void)
-{
-    ti85_poke(TI85_KEY_0, 0);
-    ti85_screen_clear();
-    ti85_text_clear();
-    ti85_text_home();
-    ti85_poke(TI85_CURSOR_X, 0);
-    ti85_poke(TI85_CURSOR_Y, 0);
-    ti85_keys_rewind();
-}
-
-/* Port 1 is the keypad; the others (LCD, contrast, ON and interrupts, power,
- * link, ROM page) have nothing to model: writes are ignored, reads give 0. */
-unsigned char ti85_port_in(unsigned char port)
-{
-    return port == 1 ? ti85_keys_port1_read() : 0;
-}
-
-void ti85_port_out(unsigned char port, unsigned char value)
-{
-    if (port == 1)
-        ti85_keys_port1_select(value);
 }

@@ -23,7 +23,8 @@
  *   key of a group that is not selected stays for the next reader.
  * - halt takes nothing; it returns TI85_NO_KEYS when the script is used up,
  *   which ends a run normally.
- * KEY_1 always holds the code of the current entry (0 when none is left). */
+ * KEY_1 always holds the code of the current entry (0 when none is left).
+ * ti85_set_keys and ti85_reset start the script again from its first entry. */
 #include "ti85_keys.h"
 #include "ti85_memory_map.h"
 #include "ti85_number_text.h"
