@@ -267,7 +267,6 @@ void __rt_call(long call, unsigned long *saved)
     last_regs.carry = flag_word[1] & 1;
     last_ix = (unsigned short)saved[SAVED_D5];
     last_iy = (unsigned short)saved[SAVED_D6];
-    if (call == CALL_OTH_PAUSE) ti85_write_screens();
     status = ti85_call((enum ti85_call)call, &last_regs);
     saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | last_regs.a;
     saved[SAVED_D2] = (saved[SAVED_D2] & ~0xFFFFul) | last_regs.bc;
