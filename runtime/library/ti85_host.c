@@ -28,9 +28,12 @@ static unsigned long text_length(const char *text)
     return n;
 }
 
+/* The model's messages about the key script are errors of the run. */
+static int model_writes_errors;
+
 void ti85_write(const char *text, unsigned long length)
 {
-    linux_call3(SYS_WRITE, 1, (long)text, (long)length);
+    linux_call3(SYS_WRITE, model_writes_errors ? 2 : 1, (long)text, (long)length);
 }
 
 static void say_error(const char *text)
@@ -227,7 +230,9 @@ void __rt_start(long *stack)
         } else if (is_word(word, "--dump")) add_dump(value);
         else usage("zedmorph-run: unknown option\n");
     }
+    model_writes_errors = 1;
     if (ti85_set_keys(key_script, key_length) != 0) linux_call3(SYS_EXIT_GROUP, STATUS_BAD_KEYS, 0, 0);
+    model_writes_errors = 0;
     catch_signal(14, on_alarm);
     catch_signal(4, on_fault);
     catch_signal(7, on_fault);
