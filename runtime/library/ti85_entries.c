@@ -54,7 +54,12 @@ __attribute__((noreturn)) void __rt_finish(unsigned long *saved)
     end_run(STATUS_DONE);
 }
 
-void __rt_halt(void) { if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE); }
+/* halt: a run with no keys left ends here, with these registers. */
+void __rt_halt(const unsigned long *saved)
+{
+    take_registers(saved);
+    if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE);
+}
 
 unsigned char __rt_port_in(unsigned long port) { return ti85_port_in((unsigned char)port); }
 

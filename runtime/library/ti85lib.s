@@ -81,9 +81,11 @@ call_model:
         .globl  ti85lib2_0001, ti85lib3_0001
 ti85lib2_0001:
 ti85lib3_0001:
-        movem.l %d0-%d7/%a0-%a6,-(%sp)
+        movem.l %d1-%d7/%a0-%a6,-(%sp)
+        move.l  %sp,-(%sp)
         jsr     __rt_halt
-        movem.l (%sp)+,%d0-%d7/%a0-%a6
+        addq.l  #4,%sp
+        movem.l (%sp)+,%d1-%d7/%a0-%a6
         rts
 
 | out: the port in d1, the byte in d7
