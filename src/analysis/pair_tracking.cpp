@@ -35,12 +35,29 @@ int byte_register_changed_in_place(mnemonic_id mnemonic, const operand_shape& fi
     }
 }
 
+// The block steps and digit rotates use HL (and DE) as pointers without
+// naming them.
+void mark_implied_pointers(mnemonic_id mnemonic, pair_array& addressed) {
+    switch (mnemonic) {
+    case MNEMONIC_LDI: case MNEMONIC_LDD:
+        addressed[de_register] = 1;
+        addressed[hl_register] = 1;
+        return;
+    case MNEMONIC_CPI: case MNEMONIC_CPIR: case MNEMONIC_CPD: case MNEMONIC_CPDR:
+    case MNEMONIC_RLD: case MNEMONIC_RRD:
+        addressed[hl_register] = 1;
+        return;
+    default:
+        return;
+    }
+}
+
 // Whether the instruction gives the register of its first operand a new
 // value that the address register does not follow.
 bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
                             const operand_shape& second) {
     switch (mnemonic) {
-    case MNEMONIC_ADD: case MNEMONIC_POP:
+    case MNEMONIC_ADD: case MNEMONIC_ADC: case MNEMONIC_SBC: case MNEMONIC_POP:
         return first.kind == OPERAND_REG16;
     case MNEMONIC_INC: case MNEMONIC_DEC:
         return first.kind == OPERAND_REG8;
@@ -62,16 +79,29 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
         state[de_register] = PAIR_ADDR_VALID;
         state[hl_register] = PAIR_ADDR_VALID;
         return;
+    // The compares step HL and its address register together.
+    case MNEMONIC_CPI: case MNEMONIC_CPIR: case MNEMONIC_CPD: case MNEMONIC_CPDR:
+        state[bc_register] = PAIR_ADDR_UNKNOWN;
+        state[hl_register] = PAIR_ADDR_VALID;
+        return;
+    case MNEMONIC_RLD: case MNEMONIC_RRD:
+        state[hl_register] = PAIR_ADDR_VALID;
+        return;
     case MNEMONIC_EX:
         state[de_register] = PAIR_ADDR_UNKNOWN;
         state[hl_register] = PAIR_ADDR_UNKNOWN;
         return;
-    case MNEMONIC_CALL:
+    case MNEMONIC_EXX:
+        state[bc_register] = PAIR_ADDR_UNKNOWN;
+        state[de_register] = PAIR_ADDR_UNKNOWN;
+        state[hl_register] = PAIR_ADDR_UNKNOWN;
+        return;
+    case MNEMONIC_CALL: case MNEMONIC_RST:
         state.fill(PAIR_ADDR_UNKNOWN);
         return;
     // A jump target may be reached with other values in the pairs; an
     // address computed at a use stays right wherever control goes on.
-    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_RET:
+    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_RET: case MNEMONIC_RETI:
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_CARRIED) entry = PAIR_ADDR_UNKNOWN;
         }
@@ -117,6 +147,7 @@ struct pair_tracking_state {
         item.pairs_addressed.fill(0);
         if (first.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(first.reg)] = 1;
         if (second.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(second.reg)] = 1;
+        mark_implied_pointers(mnemonic, item.pairs_addressed);
 
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;

@@ -19,6 +19,18 @@ bool translate_out(source_item& item, const operand_info& op1, const operand_inf
 bool translate_push(source_item& item, const operand_info& op1, const operand_info& op2);
 bool translate_pop(source_item& item, const operand_info& op1, const operand_info& op2);
 
+// exx and ex af,af': the shadow registers.
+bool translate_exx(source_item& item);
+bool translate_ex_af(source_item& item);
+
+// ldi, ldd (increment false), cpi, cpd, and the repeating cpir, cpdr.
+bool translate_block_step_load(source_item& item, bool increment);
+bool translate_block_step_compare(source_item& item, bool increment);
+bool translate_block_compare(source_item& item, bool increment);
+
+// rst: a call of a restart address.
+bool translate_rst(source_item& item);
+
 // Loads.
 bool translate_ld(source_item& item, const operand_info& op1, const operand_info& op2);
 
@@ -32,6 +44,13 @@ bool translate_inc_dec(source_item& item, const operand_info& op1, const operand
 bool translate_rotate(source_item& item, const operand_info& op1, const operand_info& op2);
 bool translate_logic(source_item& item, const operand_info& op1, const operand_info& op2);
 bool translate_bit(source_item& item, const operand_info& op1, const operand_info& op2);
+
+// adc and sbc, of A and of HL: `operation` is "addx" or "subx".
+bool translate_carry_arithmetic(source_item& item, const operand_info& op1,
+                                const operand_info& op2, const char* operation);
+
+// rld (left) and rrd.
+bool translate_digit_rotate(source_item& item, bool left);
 
 // Jumps, calls and returns. A conditional form that cannot be one 68000
 // branch skips over an unconditional one to a label "NC__" plus this counter,

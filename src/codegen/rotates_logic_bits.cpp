@@ -53,11 +53,24 @@ const operand_info& logic_source(const operand_info& op1, const operand_info& op
     return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
 }
 
+// A byte in memory is worked on in d1: the 68000 shifts memory by words
+// only. The codes are saved before the write-back, which would change them.
+bool translate_memory_rotate(source_item& item, const operand_info& op1) {
+    const int d = op1.reg;
+    emit_address_line(item, d);
+    emit("        move.b  %s(a%d),d1\n", op1.text.c_str(), d);
+    emit_rotate_line(item.text, 1);
+    emit_flag_save(item);
+    emit("        move.b  d1,%s(a%d)\n", op1.text.c_str(), d);
+    return true;
+}
+
 }  // namespace
 
-// Only a byte register is taken; a high half is worked on in d1 by way of the
-// scratch cell (a1).
+// A byte register or a byte through a pointer; a high half is worked on in
+// d1 by way of the scratch cell (a1).
 bool translate_rotate(source_item& item, const operand_info& op1, const operand_info&) {
+    if (op1.kind == OPERAND_INDIRECT) return translate_memory_rotate(item, op1);
     if (op1.kind != OPERAND_REG8) return false;
     const bool high = op1.part == PART_HIGH;
     const int r = high ? 1 : op1.reg;
