@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis/kept_flags.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
@@ -44,6 +45,9 @@ bool targets_system_call(const std::string& operand) {
 }
 
 flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes) {
+    // Flags kept from the flag word are read there, and the codes left in
+    // the ccr are those of the merge.
+    if (item.keep_flags) return flag_effect{FLAGS_ALL, 0, 1};
     const mnemonic_id mnemonic = find_mnemonic(item.text);
     switch (mnemonic) {
     case MNEMONIC_SUB: case MNEMONIC_OR: case MNEMONIC_AND: case MNEMONIC_CP:
@@ -133,6 +137,7 @@ struct flag_liveness_state {
 }  // namespace
 
 void analyze_flags() {
+    find_kept_flags();
     flag_liveness_state state;
     for (source_item* item = item_list.tail; item; item = item->prev) {
         item->flags_written = FLAGS_NONE;

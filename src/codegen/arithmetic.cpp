@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/flag_merge.h"
 #include "codegen/frame.h"
 #include "core/nocase.h"
 #include "core/output.h"
@@ -80,6 +81,20 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
     return true;
 }
 
+namespace {
+
+// The Z80 inc and dec keep the carry: where it may be read later, only the
+// step's N, Z and V go into the flag word.
+void emit_step_flags(const source_item& item) {
+    if (item.keep_flags) {
+        emit_flag_merge(CCR_NEGATIVE | CCR_ZERO | CCR_OVERFLOW);
+    } else {
+        emit_flag_save(item);
+    }
+}
+
+}  // namespace
+
 bool translate_inc_dec(source_item& item, const operand_info& op1, const operand_info&) {
     const bool is_inc = equals_nocase(item.text, "inc");
     const char* op = is_inc ? "add" : "sub";
@@ -90,15 +105,15 @@ bool translate_inc_dec(source_item& item, const operand_info& op1, const operand
             emit("        %s.w   #$100,d%d\n", op, d);
             // The step leaves the codes of the whole word; the and.w makes
             // them those of bits 8-15 alone before they are saved.
-            if (item.save_flags) {
+            if (item.save_flags || item.keep_flags) {
                 emit("        move.w  d%d,d1\n", d);
                 emit("        and.w   #$ff00,d1\n");
-                emit("        move.w  sr,(a0)\n");
+                emit_step_flags(item);
             }
             return true;
         }
         emit("        %sq.b  #1,d%d\n", op, d);
-        emit_flag_save(item);
+        emit_step_flags(item);
         return true;
     case OPERAND_REG16:
         emit("        %sq.w  #1,d%d\n", op, d);
@@ -110,7 +125,7 @@ bool translate_inc_dec(source_item& item, const operand_info& op1, const operand
     case OPERAND_INDIRECT:
         emit_address_line(item, d);
         emit("        %sq.b  #1,%s(a%d)\n", op, op1.text.c_str(), d);
-        emit_flag_save(item);
+        emit_step_flags(item);
         return true;
     case OPERAND_SP:
         emit(is_inc ? "        __INCSTACK\n" : "        __DECSTACK\n");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/flag_merge.h"
 #include "codegen/frame.h"
 #include "core/nocase.h"
 #include "core/output.h"
@@ -79,8 +80,13 @@ bool translate_rotate(source_item& item, const operand_info& op1, const operand_
         emit("        move.b  (a1),d1\n");
     }
     emit_rotate_line(item.text, r);
-    // Before the write-back, whose moves would change the codes.
-    emit_flag_save(item);
+    // Before the write-back, whose moves would change the codes. rlca,
+    // rrca, rla and rra keep S and Z where they may be read later.
+    if (item.keep_flags) {
+        emit_flag_merge(CCR_CARRY | CCR_EXTEND | CCR_OVERFLOW);
+    } else {
+        emit_flag_save(item);
+    }
     if (high) {
         emit("        move.b  d1,(a1)\n");
         emit("        move.w  (a1),d%d\n", op1.reg);
@@ -146,8 +152,14 @@ bool translate_bit(source_item& item, const operand_info&, const operand_info& o
     default:
         return false;
     }
-    // set and res leave the flags alone.
-    if (equals_nocase(item.text, "bit")) emit_flag_save(item);
+    // set and res leave the flags alone. btst makes Z alone; where the
+    // carry the Z80 keeps may be read later, only Z goes into the flag word.
+    if (!equals_nocase(item.text, "bit")) return true;
+    if (item.keep_flags) {
+        emit_flag_merge(CCR_ZERO);
+    } else {
+        emit_flag_save(item);
+    }
     return true;
 }
 
