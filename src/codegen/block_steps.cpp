@@ -19,7 +19,8 @@ constexpr int compare_flags = CCR_NEGATIVE | CCR_ZERO;
 
 }  // namespace
 
-bool translate_block_step_load(source_item& item, bool increment) {
+bool translate_block_step_load(mnemonic_id m, source_item& item) {
+    const bool increment = m == MNEMONIC_LDI;
     emit_address_line(item, hl_register);
     emit_address_line(item, de_register);
     if (increment) {
@@ -39,7 +40,8 @@ bool translate_block_step_load(source_item& item, bool increment) {
 
 // A step of an address register leaves the codes alone, so the merge after
 // it still sees those of the compare.
-bool translate_block_step_compare(source_item& item, bool increment) {
+bool translate_block_step_compare(mnemonic_id m, source_item& item) {
+    const bool increment = m == MNEMONIC_CPI;
     emit_address_line(item, hl_register);
     emit(increment ? "        addq.w  #1,d4\n" : "        subq.w  #1,d4\n");
     emit("        subq.w  #1,d2\n");
@@ -55,7 +57,8 @@ bool translate_block_step_compare(source_item& item, bool increment) {
 
 // The loop ends when BC reaches 0 or A equals the byte; the codes of the
 // last compare wait in d0 meanwhile.
-bool translate_block_compare(source_item& item, bool increment) {
+bool translate_block_compare(mnemonic_id m, source_item& item) {
+    const bool increment = m == MNEMONIC_CPIR;
     const int loop = nc_label_counter++;
     const int done = nc_label_counter++;
     emit_address_line(item, hl_register);

@@ -54,9 +54,9 @@ bool source_byte_register(const source_item& item, const operand_info& src, int&
 
 }  // namespace
 
-// `operation` is "addx" for adc and "subx" for sbc.
-bool translate_carry_arithmetic(source_item& item, const operand_info& op1,
-                                const operand_info& op2, const char* operation) {
+bool translate_carry_arithmetic(mnemonic_id m, source_item& item, const operand_info& op1,
+                                const operand_info& op2) {
+    const char* operation = m == MNEMONIC_ADC ? "addx" : "subx";
     if (op1.kind == OPERAND_REG16) {
         if (op1.reg != 4 || op2.kind != OPERAND_REG16) return false;  // hl,rr only
         emit_carry_into_extend();

@@ -13,7 +13,8 @@ namespace zedmorph {
 // rrd: (HL) becomes A's low digit then its own high digit; A's low digit
 // becomes the old low digit of (HL). Worked on as the word A:(HL) shifted
 // back by four.
-bool translate_digit_rotate(source_item& item, bool left) {
+bool translate_digit_rotate(mnemonic_id m, source_item& item) {
+    const bool left = m == MNEMONIC_RLD;
     emit_address_line(item, 4);
     if (left) {
         emit("        moveq   #0,d0\n");

@@ -21,7 +21,7 @@ enum mnemonic_id : unsigned char {
     MNEMONIC_RLD, MNEMONIC_RRD, MNEMONIC_EXX, MNEMONIC_RST, MNEMONIC_RETI, MNEMONIC_IM,
 };
 
-// Compares as strcmp_nocase does: letter case aside, and up to a NUL.
+// Compares as strcmp_nocase does: letter case aside.
 mnemonic_id find_mnemonic(std::string_view text);
 
 }  // namespace zedmorph

@@ -5,7 +5,6 @@
 #include "codegen/families.h"
 #include "codegen/flag_merge.h"
 #include "codegen/frame.h"
-#include "core/nocase.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -14,25 +13,25 @@ namespace {
 
 // The line of the rotate or shift itself, on d`r`. The chain sends only rr,
 // rl, rrc, rlc, sra, sla and srl here.
-void emit_rotate_line(const std::string& mnemonic, int r) {
-    if (equals_nocase(mnemonic, "rr") || equals_nocase(mnemonic, "rl")) {
+void emit_rotate_line(mnemonic_id m, int r) {
+    if (m == MNEMONIC_RR || m == MNEMONIC_RL) {
         // rl and rr rotate through X. The instructions before them may have
         // left X stale, so both X and C are loaded from the saved carry, bit 0
         // of the flag word.
         emit("        move.w  (a0),d0\n");
         emit("        lsr.w   #1,d0\n");
-        if (equals_nocase(mnemonic, "rr")) {
+        if (m == MNEMONIC_RR) {
             emit("        roxr.b  #1,d%d\n", r);
         } else {
             emit("        roxl.b  #1,d%d\n", r);
         }
-    } else if (equals_nocase(mnemonic, "rrc")) {
+    } else if (m == MNEMONIC_RRC) {
         emit("        ror.b   #1,d%d\n", r);
-    } else if (equals_nocase(mnemonic, "rlc")) {
+    } else if (m == MNEMONIC_RLC) {
         emit("        rol.b   #1,d%d\n", r);
-    } else if (equals_nocase(mnemonic, "sra")) {
+    } else if (m == MNEMONIC_SRA) {
         emit("        asr.b   #1,d%d\n", r);
-    } else if (equals_nocase(mnemonic, "sla")) {
+    } else if (m == MNEMONIC_SLA) {
         emit("        add.b   d%d,d%d\n", r, r);
     } else {
         emit("        lsr.b   #1,d%d\n", r);  // srl
@@ -41,10 +40,10 @@ void emit_rotate_line(const std::string& mnemonic, int r) {
 
 // The 68000 operation of a logic-group mnemonic: the mnemonic as written,
 // except that cp is cmp and xor is eor.
-std::string logic_operation(const std::string& mnemonic) {
-    if (equals_nocase(mnemonic, "cp")) return "cmp";
-    if (equals_nocase(mnemonic, "xor")) return "eor";
-    return mnemonic;
+std::string logic_operation(mnemonic_id m, const std::string& written) {
+    if (m == MNEMONIC_CP) return "cmp";
+    if (m == MNEMONIC_XOR) return "eor";
+    return written;
 }
 
 // sub a,8 and cp a,(hl) name A as the destination; the source is the second
@@ -56,11 +55,11 @@ const operand_info& logic_source(const operand_info& op1, const operand_info& op
 
 // A byte in memory is worked on in d1: the 68000 shifts memory by words
 // only. The codes are saved before the write-back, which would change them.
-bool translate_memory_rotate(source_item& item, const operand_info& op1) {
+bool translate_memory_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
     const int d = op1.reg;
     emit_address_line(item, d);
     emit("        move.b  %s(a%d),d1\n", op1.text.c_str(), d);
-    emit_rotate_line(item.text, 1);
+    emit_rotate_line(m, 1);
     emit_flag_save(item);
     emit("        move.b  d1,%s(a%d)\n", op1.text.c_str(), d);
     return true;
@@ -70,8 +69,8 @@ bool translate_memory_rotate(source_item& item, const operand_info& op1) {
 
 // A byte register or a byte through a pointer; a high half is worked on in
 // d1 by way of the scratch cell (a1).
-bool translate_rotate(source_item& item, const operand_info& op1, const operand_info&) {
-    if (op1.kind == OPERAND_INDIRECT) return translate_memory_rotate(item, op1);
+bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
+    if (op1.kind == OPERAND_INDIRECT) return translate_memory_rotate(m, item, op1);
     if (op1.kind != OPERAND_REG8) return false;
     const bool high = op1.part == PART_HIGH;
     const int r = high ? 1 : op1.reg;
@@ -79,7 +78,7 @@ bool translate_rotate(source_item& item, const operand_info& op1, const operand_
         emit("        move.w  d%d,(a1)\n", op1.reg);
         emit("        move.b  (a1),d1\n");
     }
-    emit_rotate_line(item.text, r);
+    emit_rotate_line(m, r);
     // Before the write-back, whose moves would change the codes. rlca,
     // rrca, rla and rra keep S and Z where they may be read later.
     if (item.keep_flags) {
@@ -94,12 +93,13 @@ bool translate_rotate(source_item& item, const operand_info& op1, const operand_
     return true;
 }
 
-bool translate_logic(source_item& item, const operand_info& op1, const operand_info& op2) {
+bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
+                     const operand_info& op2) {
     const operand_info& src = logic_source(op1, op2);
-    const std::string op = logic_operation(item.text);
+    const std::string op = logic_operation(m, item.text);
     // The 68000 eor takes only a data register as its source: a byte in
     // memory goes through d1 first.
-    const bool is_xor = equals_nocase(item.text, "xor");
+    const bool is_xor = m == MNEMONIC_XOR;
     switch (src.kind) {
     case OPERAND_REG8: {
         const std::string source = byte_source_text(src.reg, src.part);
@@ -132,10 +132,8 @@ bool translate_logic(source_item& item, const operand_info& op1, const operand_i
 
 // operand1 is the bit number as written; a bit of a high half is bit 8 plus
 // that number of the data register.
-bool translate_bit(source_item& item, const operand_info&, const operand_info& op2) {
-    const char* op = equals_nocase(item.text, "bit")   ? "btst"
-                     : equals_nocase(item.text, "set") ? "bset"
-                                                       : "bclr";
+bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2) {
+    const char* op = m == MNEMONIC_BIT ? "btst" : m == MNEMONIC_SET ? "bset" : "bclr";
     const char* bit = item.operand1.c_str();
     switch (op2.kind) {
     case OPERAND_REG8:
@@ -154,7 +152,7 @@ bool translate_bit(source_item& item, const operand_info&, const operand_info& o
     }
     // set and res leave the flags alone. btst makes Z alone; where the
     // carry the Z80 keeps may be read later, only Z goes into the flag word.
-    if (!equals_nocase(item.text, "bit")) return true;
+    if (m != MNEMONIC_BIT) return true;
     if (item.keep_flags) {
         emit_flag_merge(CCR_ZERO);
     } else {
