@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/operand_shape.h"
+#include "analysis/patched_operands.h"
 #include "codegen/mnemonic.h"
 
 namespace zedmorph {
@@ -67,6 +68,15 @@ bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
     default:
         return false;
     }
+}
+
+// ld rr,constant, unless self-modifying code patches the constant: then the
+// pair's value is known only at run time, and a use as a pointer computes
+// its address then.
+bool loads_constant_pair(mnemonic_id mnemonic, const operand_shape& first,
+                         const operand_shape& second, const source_item& item) {
+    return mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 &&
+           second.kind == OPERAND_VALUE && !item.operand_patched;
 }
 
 // The state left for the instructions after this one; the first rule that
@@ -152,8 +162,7 @@ struct pair_tracking_state {
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;
         }
-        if (mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 &&
-            second.kind == OPERAND_VALUE) {
+        if (loads_constant_pair(mnemonic, first, second, item)) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
         // Stepping a pair whose address register is not valid leaves it so.
@@ -163,6 +172,10 @@ struct pair_tracking_state {
         }
         item.pair_address_state = state;
         settle_waiting_loads(item);
+        if (mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 && item.operand_patched) {
+            state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
+            return;
+        }
         apply_pair_rules(mnemonic, first, second, state);
     }
 
@@ -185,6 +198,7 @@ struct pair_tracking_state {
 }  // namespace
 
 void track_register_pairs() {
+    find_patched_operands();
     pair_tracking_state tracking;
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) tracking.visit_label();

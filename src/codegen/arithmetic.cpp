@@ -66,8 +66,14 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
         emit("        add.b   %s,d7\n", source.c_str());
         break;
     }
+    // The assembler makes addq of add.b #1..8, which has no operand byte
+    // where self-modifying code patches one; addi it leaves alone.
     case OPERAND_VALUE:
-        emit("        add.b   #%s,d7\n", op2.text.c_str());
+        if (item.operand_patched) {
+            emit("        addi.b  #%s,d7\n", op2.text.c_str());
+        } else {
+            emit("        add.b   #%s,d7\n", op2.text.c_str());
+        }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, op2.reg);

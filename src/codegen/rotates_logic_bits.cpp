@@ -111,8 +111,14 @@ bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
         }
         break;
     }
+    // sub.b #1..8 would be assembled as subq, with no operand byte where
+    // self-modifying code patches one.
     case OPERAND_VALUE:
-        emit("        %s.b   #%s,d7\n", op.c_str(), src.text.c_str());
+        if (item.operand_patched && m == MNEMONIC_SUB) {
+            emit("        subi.b  #%s,d7\n", src.text.c_str());
+        } else {
+            emit("        %s.b   #%s,d7\n", op.c_str(), src.text.c_str());
+        }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, src.reg);

@@ -48,23 +48,28 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
 }
 
 int smc_offset(const std::optional<linear_expr>& expr) {
-    if (classify_expression(expr) != EXPR_ADDRESS) return 0;
-    if (expr->terms.size() != 1 || expr->constant != 1) return 0;
+    if (expr && expr->constant != 1) return 0;
+    return instruction_at_label_plus(expr) ? 2 : 0;
+}
+
+source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr) {
+    if (classify_expression(expr) != EXPR_ADDRESS) return nullptr;
+    if (expr->terms.size() != 1) return nullptr;
     const symbol_entry* entry = find_symbol(expr->terms.front().name);
-    if (!entry || !entry->item) return 0;
-    for (const source_item* item = entry->item; item; item = item->next) {
+    if (!entry || !entry->item) return nullptr;
+    for (source_item* item = entry->item; item; item = item->next) {
         switch (item->kind) {
             case ITEM_INSTRUCTION:
-                return 2;
+                return item;
             case ITEM_DB_VALUE:
             case ITEM_DB_STRING:
             case ITEM_DW_VALUE:
-                return 0;
+                return nullptr;
             default:
                 break;
         }
     }
-    return 0;
+    return nullptr;
 }
 
 }  // namespace zedmorph

@@ -103,7 +103,7 @@ port    equ     $07
         move.b  d7,(a4)
 **** Original Line: code:   ld a,0
         __LABEL code
-        clr.b   d7
+        move.b  #0,d7
 **** Original Line:         ld (code+1),a
         move.b  d7,_comment-$9000+code+1+0
         dc.b    32
