@@ -156,6 +156,11 @@ struct flag_flow {
     std::vector<std::size_t> targets;  // index of the target's instruction
     std::vector<std::uint8_t> live_in;  // groups that may be read from here on
     std::uint8_t live_after_return = GROUP_NONE;
+    // The instructions whose live_out reads live_in[j], for each j; a return
+    // reads live_after_return, which the instruction after each call feeds.
+    std::vector<std::vector<std::size_t>> readers_of;
+    std::vector<std::size_t> returns;
+    std::vector<bool> feeds_return;
 
     void build() {
         std::unordered_map<const source_item*, std::size_t> label_position;
@@ -193,22 +198,45 @@ struct flag_flow {
         return uses[i].flow == FLOW_CALL || uses[i].flow == FLOW_CALL_BRANCH;
     }
 
-    // Backward sweeps until nothing grows; a jump back to a loop head, and a
-    // return, see the values of the sweep before.
-    void solve() {
-        live_in.assign(code.size() + 1, GROUP_NONE);
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (std::size_t i = 0; i < code.size(); ++i) {
-                if (is_call(i)) live_after_return |= live_in[i + 1];
+    void link() {
+        readers_of.assign(code.size() + 1, {});
+        feeds_return.assign(code.size() + 1, false);
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const flow_kind flow = uses[i].flow;
+            if (flow == FLOW_NEXT || flow == FLOW_BRANCH || flow == FLOW_CALL_BRANCH ||
+                flow == FLOW_RETURN_BRANCH) {
+                readers_of[i + 1].push_back(i);
             }
-            for (std::size_t i = code.size(); i-- > 0;) {
-                const flag_use& use = uses[i];
-                const auto in = static_cast<std::uint8_t>(use.reads | (live_out(i) & ~use.writes));
-                if ((in | live_in[i]) != live_in[i]) {
-                    live_in[i] |= in;
-                    changed = true;
-                }
+            if (has_target(flow)) readers_of[targets[i]].push_back(i);
+            if (flow == FLOW_RETURN || flow == FLOW_RETURN_BRANCH) returns.push_back(i);
+            if (is_call(i)) feeds_return[i + 1] = true;
+        }
+    }
+
+    // A value only grows, at most twice per instruction: each time, the
+    // instructions that read it are looked at again.
+    void solve() {
+        link();
+        live_in.assign(code.size() + 1, GROUP_NONE);
+        std::vector<std::size_t> pending;
+        std::vector<bool> is_pending(code.size(), true);
+        for (std::size_t i = 0; i < code.size(); ++i) pending.push_back(i);
+        auto look_again = [&](std::size_t i) {
+            if (!is_pending[i]) pending.push_back(i);
+            is_pending[i] = true;
+        };
+        while (!pending.empty()) {
+            const std::size_t i = pending.back();
+            pending.pop_back();
+            is_pending[i] = false;
+            const flag_use& use = uses[i];
+            const auto in = static_cast<std::uint8_t>(use.reads | (live_out(i) & ~use.writes));
+            if ((in | live_in[i]) == live_in[i]) continue;
+            live_in[i] |= in;
+            for (std::size_t reader : readers_of[i]) look_again(reader);
+            if (feeds_return[i] && (live_after_return | live_in[i]) != live_after_return) {
+                live_after_return |= live_in[i];
+                for (std::size_t ret : returns) look_again(ret);
             }
         }
     }

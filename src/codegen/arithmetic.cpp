@@ -43,11 +43,7 @@ namespace {
 // flags there stay as the last flag writer left them.
 void emit_pair_add(const source_item& item, int src, int dst) {
     emit("        add.w   d%d,d%d\n", src, dst);
-    if (!item.save_flags) return;
-    emit("        move.w  sr,d0\n");
-    emit("        and.w   #$11,d0\n");
-    emit("        and.w   #$ffee,(a0)\n");
-    emit("        or.w    d0,(a0)\n");
+    if (item.save_flags) emit_flag_merge(CCR_EXTEND | CCR_CARRY);
 }
 
 }  // namespace
