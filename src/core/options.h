@@ -17,6 +17,7 @@ struct option_set {
     int smc2 = 0;
     int turbo = 0;
     hack_state zkart3dhack = HACK_OFF;
+    int strict = 0;  // any warning makes the exit status 1
 };
 
 inline option_set options;

@@ -3,6 +3,7 @@
 #include "codegen/families.h"
 #include "core/item_list.h"
 #include "core/options.h"
+#include "core/output.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
 #include "symbols/definitions.h"
@@ -20,6 +21,7 @@ void reset_run_state() {
     nesting = parse_nesting{};
     pcrl_label_counter = 0;
     nc_label_counter = 0;
+    warnings_written = 0;
 }
 
 }  // namespace zedmorph
