@@ -26,6 +26,7 @@ const std::string usage_options =
     "smc1           Handle self-modifying code like 'ld (&code+1),a'\n"
     "smc2           Handle self-modifying code like 'ld hl,&code+1 \\ ld (hl), a'\n"
     "turbo          Makes programs faster but require 32K free memory\n"
+    "gas            Write the output for GNU as (m68k-linux-gnu-as -M)\n"
     "\nProgram-specifc hacks - Refer to manual for complete descriptions\n";
 
 std::string usage_of(const std::string& program) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace zedmorph {
@@ -11,6 +12,9 @@ namespace zedmorph {
 inline std::FILE* output_file = nullptr;
 inline std::FILE* console_file = stdout;
 
+// Rewrites each finished piece of emitted text (whole lines) into the
+// output's dialect before it is written; none: written as formatted.
+inline void (*output_rewrite)(std::string& text) = nullptr;
 // Warnings written in this run, for the option strict.
 inline int warnings_written = 0;
 

@@ -44,6 +44,8 @@ const option_word option_words[] = {
      [](option_set& set) { set.smc2 = 1; }},
     {"turbo", GROUP_CONVERSION, "Makes programs faster but require 32K free memory",
      [](option_set& set) { set.turbo = 1; }},
+    {"gas", GROUP_CONVERSION, "Write the output for GNU as (m68k-linux-gnu-as -M)",
+     [](option_set& set) { set.gas = 1; }},
     {"zkart3dhack", GROUP_HACKS, nullptr, arm_zkart3dhack},
 };
 

@@ -21,6 +21,7 @@ void reset_run_state() {
     nesting = parse_nesting{};
     pcrl_label_counter = 0;
     nc_label_counter = 0;
+    output_rewrite = nullptr;
     warnings_written = 0;
 }
 
