@@ -15,7 +15,8 @@ namespace {
 // (A=5 < 9) kept across inc b, added to 0: 01. 8013: 30 is the third byte of
 // the table, so BC ends at 5-3: 02. 8014: the counter's operand 0 patched to
 // 1; 8015: ld d,0 patched to 3; 8016: ld bc,0 patched to $4321: 21 43.
-// 8018: BC back from the shadow registers: 21 43.
+// 8018: BC back from the shadow registers: 21 43. 801A: bit 0 of 4 is 0
+// (Z), the carry of cp 9 kept across bit and inc: 0+1+2 = 03.
 const char* const program =
     "        .org 0\n"
     "        .db \"T\",0\n"
@@ -58,6 +59,15 @@ const char* const program =
     "        ld bc,0\n"
     "        exx\n"
     "        ld (8018h),bc\n"
+    "        ld a,4\n"
+    "        cp 9\n"
+    "        bit 0,a\n"
+    "        ld a,0\n"
+    "        jr nz,b1\n"
+    "        inc a\n"
+    "b1:     jr nc,b2\n"
+    "        add a,2\n"
+    "b2:     ld (801Ah),a\n"
     "        ret\n"
     "table:  .db 10,20,30,40,50\n";
 
@@ -73,7 +83,7 @@ TEST_F(RuntimeTranslations, StoreWhatTheZ80Stores) {
         options.push_back("8010:10");
         const test::process_result result = run(program, options);
         EXPECT_EQ(0, result.status) << label << "\n" << result.err;
-        EXPECT_EQ("mem 8010: FF 0F 01 02 01 03 21 43 21 43 00 00 00 00 00 00\n", test::dump_lines(result.out))
+        EXPECT_EQ("mem 8010: FF 0F 01 02 01 03 21 43 21 43 03 00 00 00 00 00\n", test::dump_lines(result.out))
             << label;
     }
 }
