@@ -49,7 +49,14 @@ port    equ     $07
         asl.w   #8,d3
         move.b  _comment-$9000+store+0,d3
         __LDDR
-******** WARNING: Error on instruction ex af, af'
+        move.b  d7,d1
+        lsl.w   #8,d1
+        move.b  1(a0),d1
+        move.w  8(a1),d0
+        move.w  d1,8(a1)
+        move.b  d0,1(a0)
+        lsr.w   #8,d0
+        move.b  d0,d7
 ******** WARNING: Error on instruction ld sp, hl
         __LABEL clab1
         __ADDR  5

@@ -78,7 +78,14 @@ port    equ     $07
 **** Original Line: 	lddr
         __LDDR
 **** Original Line:         ex af,af'
-******** WARNING: Error on instruction ex af, af'
+        move.b  d7,d1
+        lsl.w   #8,d1
+        move.b  1(a0),d1
+        move.w  8(a1),d0
+        move.w  d1,8(a1)
+        move.b  d0,1(a0)
+        lsr.w   #8,d0
+        move.b  d0,d7
 **** Original Line:         ld sp,hl
 ******** WARNING: Error on instruction ld sp, hl
 **** Original Line: clab1:  ld a,(ix+2) \ ld (iy-1),h
