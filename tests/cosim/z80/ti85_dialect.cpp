@@ -201,7 +201,21 @@ private:
     void instruction(const std::string& text)
     {
         if (!start_placed) place_start();
-        emit("\t" + text);
+        emit("\t" + without_accumulator_operand(text));
+    }
+
+    // `sub a,8` names the accumulator that pasmo leaves implied for the
+    // one-operand logic and subtract forms.
+    static std::string without_accumulator_operand(const std::string& text)
+    {
+        std::string mnemonic;
+        auto stop = copy_word(text, 0, mnemonic);
+        static const std::set<std::string> implied{"sub", "and", "or", "xor", "cp"};
+        if (!implied.contains(lower(mnemonic))) return text;
+        auto operand = skip_blanks(text, stop);
+        auto comma = text.find(',', operand);
+        if (comma == std::string::npos || lower(trim(text.substr(operand, comma - operand))) != "a") return text;
+        return mnemonic + " " + text.substr(comma + 1);
     }
 
     bool builtin_macro(const std::string& name, const std::string& word)
