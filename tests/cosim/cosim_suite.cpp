@@ -32,6 +32,8 @@ void check_case(const cosim_case& c, const std::string& options)
     scratch_folder folder;
     const auto source_path = (folder.path / (c.name + ".z80")).string();
     std::ofstream(source_path) << case_source(c);
+    // To run a case by hand: its source lands there, for z80run and zedmorph-run.
+    if (const char* keep = std::getenv("COSIM_KEEP")) std::ofstream(std::string(keep) + "/" + c.name + ".z80") << case_source(c);
 
     run_request request;
     request.write_state = true;
