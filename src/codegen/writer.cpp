@@ -1,6 +1,7 @@
 #include "codegen/writer.h"
 
 #include "codegen/families.h"
+#include "codegen/gas_dialect.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -106,9 +107,12 @@ void write_items() {
 
 void write_program() {
     nc_label_counter = 0;
+    start_gas_dialect();
+    output_rewrite = options.gas ? rewrite_for_gas : nullptr;
     write_header();
     write_items();
     write_footer();
+    output_rewrite = nullptr;
 }
 
 }  // namespace zedmorph

@@ -20,6 +20,7 @@ struct option_set {
     int smc1 = 0;
     int smc2 = 0;
     int turbo = 0;
+    int gas = 0;  // spelled for GNU as in MRI mode
     hack_state zkart3dhack = HACK_OFF;
 };
 

@@ -54,6 +54,16 @@ bool format_plain(std::string& line, const char* format, std::va_list args) {
     }
 }
 
+// printf's text of format into line, by vsnprintf.
+void format_general(std::string& line, const char* format, std::va_list args) {
+    std::va_list measure;
+    va_copy(measure, args);
+    const int size = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    line.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
+}
+
 }  // namespace
 
 void emit(const char* format, ...) {
@@ -64,13 +74,11 @@ void emit(const char* format, ...) {
     va_start(args, format);
     std::va_list again;
     va_copy(again, args);
-    if (format_plain(line, format, args)) {
-        std::fwrite(line.data(), 1, line.size(), output_file);
-    } else {
-        std::vfprintf(output_file, format, again);
-    }
+    if (!format_plain(line, format, args)) format_general(line, format, again);
     va_end(again);
     va_end(args);
+    if (output_rewrite) output_rewrite(line);
+    std::fwrite(line.data(), 1, line.size(), output_file);
 }
 
 void say(const char* format, ...) {

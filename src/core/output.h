@@ -4,12 +4,17 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace zedmorph {
 
 inline std::FILE* output_file = nullptr;
 inline std::FILE* console_file = stdout;
+
+// Rewrites each finished piece of emitted text (whole lines) into the
+// output's dialect before it is written; none: written as formatted.
+inline void (*output_rewrite)(std::string& text) = nullptr;
 
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));

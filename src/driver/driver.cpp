@@ -57,6 +57,7 @@ void read_options(const std::vector<std::string>& args) {
         if (equals_nocase(word, "smc1")) options.smc1 = 1;
         if (equals_nocase(word, "smc2")) options.smc2 = 1;
         if (equals_nocase(word, "turbo")) options.turbo = 1;
+        if (equals_nocase(word, "gas")) options.gas = 1;
         if (equals_nocase(word, "zkart3dhack")) {
             say("******** WARNING : This hack is not yet completely stable !!!\n");
             options.zkart3dhack = HACK_ARMED;
