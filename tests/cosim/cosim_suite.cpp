@@ -9,6 +9,11 @@
 
 namespace cosim {
 
+void PrintTo(const case_run& run, std::ostream* out)
+{
+    *out << run.c.name << " [" << run.options << "]";
+}
+
 std::vector<case_run> runs_of(const std::vector<cosim_case>& table)
 {
     std::vector<case_run> runs;

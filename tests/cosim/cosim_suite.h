@@ -16,6 +16,9 @@ struct case_run {
     std::string options;
 };
 
+// Shown by GoogleTest for a failed run, in place of the record's bytes.
+void PrintTo(const case_run& run, std::ostream* out);
+
 // One run per case and option set of the case.
 std::vector<case_run> runs_of(const std::vector<cosim_case>& table);
 
