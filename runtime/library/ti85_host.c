@@ -3,16 +3,13 @@
  * the traps that end a run gone wrong. The TI-85 itself is the model. */
 #include "../model/ti85_model.h"
 #include "linux_syscalls.h"
+#include "ti85_host.h"
 
 /* Set by the include file (sim_ti85.h / sim-ti85.h): where a0 points and
  * which layout it stands for. */
 extern unsigned char *const __rt_window;
 extern const unsigned short __rt_turbo;
 
-enum exit_status {
-    STATUS_DONE = 0, STATUS_USAGE = 1, STATUS_NO_KEYS = 2, STATUS_STEPS = 3,
-    STATUS_OUTSIDE = 4, STATUS_BAD_KEYS = 5
-};
 
 enum { MAX_DUMPS = 16, KEY_SCRIPT_SIZE = 1 << 18, SECONDS_PER_STEP_UNIT = 1000000 };
 
@@ -21,9 +18,8 @@ static int dump_count;
 static int want_state;
 static char key_script[KEY_SCRIPT_SIZE];
 
-/* The registers at the last library call, for --state. */
-static struct ti85_regs last_regs;
-static unsigned short last_ix, last_iy;
+struct ti85_regs last_regs;
+unsigned short last_ix, last_iy;
 
 static unsigned long text_length(const char *text)
 {
@@ -54,11 +50,11 @@ static void say_hex_error(const char *before, unsigned short value, const char *
     say_error(after);
 }
 
-/* The 68000 byte that holds a Z80 address: the same rule as __ADDR and the
- * a0-relative operands. Without turbo a0 stands for Z80 $F000 and the RAM is
- * folded ($F000-$FFFF first, then $8000-$EFFF); with turbo a0 stands for
- * Z80 $10000. Addresses below $8000 (ROM) fold onto RAM. */
-static unsigned char *z80_byte(unsigned short address)
+/* The same rule as __ADDR and the a0-relative operands. Without turbo a0
+ * stands for Z80 $F000 and the RAM is folded ($F000-$FFFF first, then
+ * $8000-$EFFF); with turbo a0 stands for Z80 $10000. Addresses below $8000
+ * (ROM) fold onto RAM. */
+unsigned char *z80_byte(unsigned short address)
 {
     if (__rt_turbo) return __rt_window - 0x8000 + (address & 0x7FFF);
     return __rt_window + ((address + 0x1000) & 0x7FFF);
@@ -68,7 +64,7 @@ unsigned char ti85_peek(unsigned short address) { return *z80_byte(address); }
 
 void ti85_poke(unsigned short address, unsigned char value) { *z80_byte(address) = value; }
 
-__attribute__((noreturn)) static void end_run(int status)
+__attribute__((noreturn)) void end_run(int status)
 {
     int i;
     ti85_write_screens();
@@ -78,15 +74,12 @@ __attribute__((noreturn)) static void end_run(int status)
     for (;;) {}
 }
 
-__attribute__((noreturn)) static void stop_run(int status, const char *message)
+__attribute__((noreturn)) void stop_run(int status, const char *message)
 {
     say_error(message);
     end_run(status);
 }
 
-/* The program's top level returned, or it ran into OTH_EXIT or a halt with
- * no keys left. */
-__attribute__((noreturn)) void __rt_finish(void) { end_run(STATUS_DONE); }
 
 /* __ADDR met a pointer into the ROM, which is not modelled. */
 __attribute__((noreturn)) void __rt_outside(unsigned long address)
@@ -237,82 +230,6 @@ void __rt_start(long *stack)
     catch_signal(7, on_fault);
     catch_signal(11, on_fault);
     linux_call3(SYS_ALARM, (long)seconds_for(steps), 0, 0);
-}
-
-/* The registers a library entry saved: d1-d7, then a0-a6. */
-enum {
-    SAVED_D2 = 1, SAVED_D3 = 2, SAVED_D4 = 3, SAVED_D5 = 4, SAVED_D6 = 5, SAVED_D7 = 6,
-    SAVED_A0 = 7, SAVED_A3 = 10, SAVED_A4 = 11
-};
-
-static void take_status(enum ti85_status status)
-{
-    if (status == TI85_EXIT) end_run(STATUS_DONE);
-    if (status == TI85_NO_KEYS)
-        stop_run(STATUS_NO_KEYS, "zedmorph-run: the key script ran out while a key was waited for\n");
-}
-
-/* A system call: the Z80 registers from their 68000 places, the model, and
- * back; the flags the call returns go into the flag word's low byte (the
- * condition codes: Z is bit 2, C bit 0 and X bit 4). */
-void __rt_call(long call, unsigned long *saved)
-{
-    unsigned char *flag_word = (unsigned char *)saved[SAVED_A0];
-    enum ti85_status status;
-    last_regs.a = (unsigned char)saved[SAVED_D7];
-    last_regs.bc = (unsigned short)saved[SAVED_D2];
-    last_regs.de = (unsigned short)saved[SAVED_D3];
-    last_regs.hl = (unsigned short)saved[SAVED_D4];
-    last_regs.zero = (flag_word[1] >> 2) & 1;
-    last_regs.carry = flag_word[1] & 1;
-    last_ix = (unsigned short)saved[SAVED_D5];
-    last_iy = (unsigned short)saved[SAVED_D6];
-    if (call == CALL_OTH_PAUSE) ti85_write_screens();
-    status = ti85_call((enum ti85_call)call, &last_regs);
-    saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | last_regs.a;
-    saved[SAVED_D2] = (saved[SAVED_D2] & ~0xFFFFul) | last_regs.bc;
-    saved[SAVED_D3] = (saved[SAVED_D3] & ~0xFFFFul) | last_regs.de;
-    saved[SAVED_D4] = (saved[SAVED_D4] & ~0xFFFFul) | last_regs.hl;
-    flag_word[1] = (unsigned char)((last_regs.zero ? 4 : 0) | (last_regs.carry ? 0x11 : 0));
-    take_status(status);
-}
-
-void __rt_halt(void) { if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE); }
-
-unsigned char __rt_port_in(unsigned long port) { return ti85_port_in((unsigned char)port); }
-
-void __rt_port_out(unsigned long port, unsigned long value)
-{
-    ti85_port_out((unsigned char)port, (unsigned char)value);
-}
-
-/* ldir and lddr on the Z80 registers (BC counts, 0 meaning 65536); a3 and
- * a4 then hold the places of the new DE and HL. */
-void __rt_block_move(long step, unsigned long *saved)
-{
-    unsigned short bc = (unsigned short)saved[SAVED_D2];
-    unsigned short de = (unsigned short)saved[SAVED_D3];
-    unsigned short hl = (unsigned short)saved[SAVED_D4];
-    do {
-        ti85_poke(de, ti85_peek(hl));
-        de = (unsigned short)(de + step);
-        hl = (unsigned short)(hl + step);
-    } while (--bc != 0);
-    saved[SAVED_D2] &= ~0xFFFFul;
-    saved[SAVED_D3] = (saved[SAVED_D3] & ~0xFFFFul) | de;
-    saved[SAVED_D4] = (saved[SAVED_D4] & ~0xFFFFul) | hl;
-    saved[SAVED_A3] = (unsigned long)z80_byte(de);
-    saved[SAVED_A4] = (unsigned long)z80_byte(hl);
-}
-
-/* ld a,r: a byte that changes from read to read. */
-unsigned char __rt_random(void)
-{
-    static unsigned long seed = 0x2545F491ul;
-    seed ^= seed << 13;
-    seed ^= seed >> 17;
-    seed ^= seed << 5;
-    return (unsigned char)(seed >> 8);
 }
 
 /* The 68000 address of a Z80 address, for the start-up's IY. */

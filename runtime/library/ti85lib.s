@@ -28,7 +28,9 @@ _start:
         move.w  __rt_z80_return,-(%sp)  | with exs the top level returns to ___byebye
         jmp     __entry
 1:      jsr     __entry
-        jmp     __rt_finish
+        movem.l %d1-%d7/%a0-%a6,-(%sp)  | the registers at the end, for --state
+        move.l  %sp,-(%sp)
+        jsr     __rt_finish
 
 | A system call: d0 the model's call number.
         .macro  system_call number, call
@@ -52,7 +54,7 @@ ti85lib3_\number:
         system_call 000F, 10            | UNPACK_HL
         system_call 0010, 11            | CP_HL_DE
         system_call 0011, 12            | D_HL_DECI
-        system_call 0012, 13            | OTH_EXIT
+        system_call 0012, 13            | OTH_EXIT (also ___byebye under exs)
         system_call 0013, 14            | OTH_ARROW
         system_call 0014, 15            | OTH_CLEAR
         system_call 0015, 16            | UNPACK_HL+2

@@ -121,18 +121,22 @@ bool is_plain_number_within(std::string_view expr, long long low, long long high
     bool negative = !expr.empty() && expr[0] == '-';
     if (negative) expr.remove_prefix(1);
     int base = 10;
-    if (!expr.empty() && expr[0] == '$') {
-        base = 16;
+    if (!expr.empty() && (expr[0] == '$' || expr[0] == '%')) {
+        base = expr[0] == '$' ? 16 : 2;
         expr.remove_prefix(1);
     }
-    if (expr.empty() || expr.size() > 8) return false;
+    if (expr.empty()) return false;
     long long value = 0;
     for (char c : expr) {
-        if (base == 16 ? !is_hex_digit(c) : !std::isdigit(static_cast<unsigned char>(c))) return false;
+        const bool digit_of_base = base == 16 ? is_hex_digit(c)
+                                   : base == 2 ? (c == '0' || c == '1')
+                                               : std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (!digit_of_base) return false;
         const int digit = std::isdigit(static_cast<unsigned char>(c))
                               ? c - '0'
                               : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
         value = value * base + digit;
+        if (value > 0xFFFFFFFFll) return false;  // far beyond any range asked
     }
     if (negative) value = -value;
     return value >= low && value <= high;

@@ -17,8 +17,8 @@ inline constexpr std::string_view gas_location_counter = "(*-__z80base)";
 // gas_location_counter.
 std::string gas_expression(std::string_view expr);
 
-// True when expr is a plain number ($hex or decimal, optionally negative)
-// from low to high inclusive.
+// True when expr is a plain number ($hex, %binary or decimal, optionally
+// negative) from low to high inclusive.
 bool is_plain_number_within(std::string_view expr, long long low, long long high);
 
 // True when gas can compute expr itself by the end of assembly: every name

@@ -100,7 +100,6 @@ const macro_definition* macro_table::lookup(std::string_view name) const {
 }
 
 void install_builtin_macros() {
-    macros.clear();
     for (const builtin_macro& macro : builtin_macros) define_macro(macro.name_text, macro.body);
 }
 

@@ -44,7 +44,7 @@ inline macro_table macros;
 
 inline const macro_definition* find_macro(std::string_view name) { return macros.lookup(name); }
 
-// Empties `macros` and enters the 15 built-in macros.
+// Enters the 15 built-in macros; a name already defined stays as it is.
 void install_builtin_macros();
 
 // `name_text` is the name, optionally followed directly by "(" and the

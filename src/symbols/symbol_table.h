@@ -3,13 +3,11 @@
 // (letter case counts).
 #pragma once
 
-#include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/item_list.h"
+#include "core/text_map.h"
 
 namespace zedmorph {
 
@@ -26,30 +24,18 @@ struct symbol_entry {
     source_item* item = nullptr;  // a label's ITEM_LABEL item; not owned
 };
 
-// Every label is defined once and looked up from most jumps, so a program
-// of 10^5 lines asks the table a few hundred thousand times. The entries
-// stay where they are made (a deque); the index is open-addressed, holding
-// each name's hash next to its entry, so that a lookup reads one slot on
-// most misses and one slot and the entry on a hit.
+// Entries stay where they are made (the map's nodes do not move), so that
+// the program list and the translator may keep pointers to them.
 class symbol_table {
 public:
-    // Adds an entry; a later insertion of the same name hides the earlier one.
+    // Adds an entry; a later insertion of the same name replaces its fields.
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
-    void clear();
+    void clear() { entries_.clear(); }
 
 private:
-    struct slot {
-        std::size_t hash = 0;
-        symbol_entry* entry = nullptr;  // none: the slot is free
-    };
-
-    slot* find_slot(std::string_view name, std::size_t hash);
-    void grow();
-
-    std::deque<symbol_entry> entries_;
-    std::vector<slot> slots_;  // a power of two in size, at most half full
+    text_map<symbol_entry> entries_;
 };
 
 inline symbol_table symbols;
