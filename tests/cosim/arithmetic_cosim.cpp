@@ -178,6 +178,14 @@ const std::vector<cosim::cosim_case> arithmetic{
         inc sp
         dec sp
         pop de
+)",
+     .probes = ""},
+    {.name = "flags_across_inc_dec_sp",
+     .mark = "differs: flag liveness takes inc sp and dec sp for flag writers; the Z80 keeps the flags",
+     .code = R"(
+        xor a
+        inc sp
+        dec sp
 )"},
     {.name = "neg_values",
      .code = R"(

@@ -10,11 +10,13 @@
 
 namespace cosim {
 
-process_result run_process(const std::vector<std::string>& argv, unsigned seconds)
+process_result run_process(const std::vector<std::string>& argv, unsigned seconds,
+                           const std::vector<std::string>& environment)
 {
     scratch_folder folder;
     const std::string out_path = (folder.path / "out").string();
     const std::string err_path = (folder.path / "err").string();
+    std::vector<std::string> settings = environment;  // putenv keeps the pointers
     std::vector<char*> args;
     for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -29,6 +31,7 @@ process_result run_process(const std::vector<std::string>& argv, unsigned second
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        for (auto& setting : settings) putenv(setting.data());
         alarm(seconds);  // survives exec: a hung child ends with SIGALRM
         execvp(args[0], args.data());
         _exit(127);

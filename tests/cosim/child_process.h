@@ -14,8 +14,10 @@ struct process_result {
     std::string errors;  // standard error
 };
 
-// A child that runs longer than `seconds` is killed.
-process_result run_process(const std::vector<std::string>& argv, unsigned seconds = 30);
+// A child that runs longer than `seconds` is killed; `environment` holds
+// NAME=value words added to the child's environment.
+process_result run_process(const std::vector<std::string>& argv, unsigned seconds = 30,
+                           const std::vector<std::string>& environment = {});
 
 bool find_on_path(const std::string& program);
 

@@ -139,6 +139,7 @@ loop:   add a,3
 sum:    add a,(hl)
         inc hl
         djnz sum
+        ld hl,0
 )",
      .tail = "table: .db 1,2,3,250\n"},
     {.name = "jp_hl_ix_iy",
@@ -156,7 +157,10 @@ there:  ld b,$22
         ld ix,back
         jp (ix)
 last:   ld d,$33
-        halt
+        ld hl,0
+        ld ix,0
+        ld iy,0
+        ret
 )",
      .probes = ""},
     {.name = "nested_loops",

@@ -58,7 +58,9 @@ std::string case_source(const cosim_case& c)
     std::string source = "; " + c.name + "\n" + equates + "        .org 0\n" + prologue + c.code;
     if (!source.empty() && source.back() != '\n') source += '\n';
     if (!c.probes.empty()) source += flag_probes(c.probes);
-    source += "        halt\n" + c.tail;
+    // The return to the shell ends the run on both machines with the
+    // registers of that moment (the runtime's halt does not record them).
+    source += "        ret\n" + c.tail;
     if (!source.empty() && source.back() != '\n') source += '\n';
     return source;
 }

@@ -1,6 +1,10 @@
-// One co-simulation case: a Z80 routine that ends in halt, run on the Z80 and,
-// converted under one option set, on the 68000; the screens, the registers,
-// the scratch memory and the probed flags must come out the same.
+// One co-simulation case: a Z80 routine run on the Z80 and, converted under
+// one option set, on the 68000; the screens, the registers, the scratch
+// memory and the probed flags must come out the same.
+//
+// A case leaves no program label's address in a register or in the scratch
+// memory: the converted program's labels lie in its own, longer code, so
+// only what the routine computes can be compared, not where its code is.
 #pragma once
 
 #include <string>
@@ -13,8 +17,8 @@ struct cosim_case {
     // Empty, or one marked line: "inherent: why" for a difference the 68000
     // cannot avoid, "differs: why" for one the translation does not mend yet.
     std::string mark{};
-    std::string code{};  // runs after the prologue, before the flag probes and halt
-    std::string tail{};  // after the halt: subroutines and data
+    std::string code{};  // runs after the prologue, before the flag probes
+    std::string tail{};  // after the end of the routine: subroutines and data
     std::vector<std::string> option_sets{};  // empty: every set that changes code
     std::string probes = "zcs";  // the flags read at the end: zero, carry, sign
 };
@@ -30,7 +34,8 @@ inline constexpr unsigned scratch_length = 0x20;
 inline constexpr unsigned probe_address = 0x8DF0;
 inline constexpr unsigned probe_length = 3;
 
-// The whole source of the case: equates, prologue, code, probes, halt, tail.
+// The whole source of the case: equates, prologue, code, probes, the return
+// to the shell, tail.
 std::string case_source(const cosim_case& c);
 
 bool marked_inherent(const cosim_case& c);

@@ -55,9 +55,11 @@ void check_case(const cosim_case& c, const std::string& options)
     } else if (differs.empty()) {
         // A mended translation: the mark should go. Strict runs say so loudly.
         if (std::getenv("COSIM_STRICT")) ADD_FAILURE() << "agrees now, remove the mark: " << c.mark;
-        else std::cout << "[ agrees  ] remove the mark: " << c.mark << "\n";
+        else std::cout << "[ agrees  ] " << c.name << " [" << options << "] remove the mark: " << c.mark << "\n";
     } else {
-        std::cout << "[ " << (marked_inherent(c) ? "inherent" : "differs ") << "] " << c.mark << "\n" << differs;
+        std::cout << "[ " << (marked_inherent(c) ? "inherent" : "differs ") << "] " << c.name << " [" << options
+                  << "] " << c.mark << "\n"
+                  << differs;
     }
 }
 

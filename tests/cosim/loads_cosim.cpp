@@ -131,6 +131,7 @@ const std::vector<cosim::cosim_case> loads{
         ld de,(table+2)
         ld a,(table+1)
         ld (ram),a
+        ld hl,0
 )",
      .tail = "table: .db $12,$34,$56,$78\n"},
     {.name = "ld_stores_into_program_data",
@@ -143,6 +144,7 @@ const std::vector<cosim::cosim_case> loads{
         ld de,(var+1)
         ld hl,var+2
         ld c,(hl)
+        ld hl,0
 )",
      .tail = "var: .db 0,0,0\n"},
     {.name = "ld_keeps_the_flags",

@@ -13,6 +13,13 @@ namespace {
 // last resort for one that never reaches a place where it counts.
 constexpr unsigned m68k_seconds = 20;
 
+// The 68000 has no instruction cache: a byte a program stores into its own
+// code is the byte that runs next. qemu translates code in blocks and, for
+// this processor, notices such a store only at the end of the block; one
+// instruction a block makes it exact. (The first name is qemu 7's, the
+// second that of later versions.)
+const std::vector<std::string> exact_self_modifying_code{"QEMU_SINGLESTEP=1", "QEMU_ONE_INSN_PER_TB=1"};
+
 std::vector<std::string> option_words(const std::string& options)
 {
     std::vector<std::string> words;
@@ -42,7 +49,7 @@ side_result run_m68k_side(const std::string& source_path, const std::string& opt
     std::vector<std::string> argv{COSIM_RUN_SCRIPT, source_path};
     for (auto& word : option_words(options)) argv.push_back(word);
     for (auto& word : run_arguments(request, keys_path)) argv.push_back(word);
-    process_result run = run_process(argv, m68k_seconds);
+    process_result run = run_process(argv, m68k_seconds, exact_self_modifying_code);
     result.status = run.status;
     result.output = run.output;
     result.message = run.errors;

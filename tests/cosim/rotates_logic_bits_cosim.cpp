@@ -79,11 +79,12 @@ const std::vector<cosim::cosim_case> rotates{
         ld hl,ram
         ld (hl),$81
         rlc (hl)
-        rr (hl)
         ld ix,ram+2
         ld (ix+1),$42
         sla (ix+1)
-        srl (ix+1)
+        ld iy,ram+4
+        ld (iy-1),$03
+        rr (iy-1)
 )"},
 };
 

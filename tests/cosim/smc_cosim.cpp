@@ -98,7 +98,7 @@ p2:     sbc a,$40
         ld (p1+1),hl
 p1:     ld de,$0000
 )"),
-    smc("patch_ld_rr_nn_high_byte", word_order, R"(
+    smc("patch_ld_rr_nn_high_byte", "", R"(
         ld a,$77
         ld (p1+2),a
 p1:     ld bc,$1111
@@ -138,12 +138,14 @@ limit = $+1
         ld a,$99
         ld (hl),a
 p1:     ld a,$01
+        ld hl,0
 )"),
     smc("pointer_idiom_without_label", "", R"(
         ld hl,p1+1
         ld (hl),$44
         nop
 p1:     ld e,$01
+        ld hl,0
 )"),
     smc("patched_pair_used_as_pointer", stale_pointer, R"(
         ld hl,ram+8

@@ -55,6 +55,7 @@ const std::vector<cosim::cosim_case> stack_exchange_ports{
         ld bc,5
         ldir
         ld a,(de)
+        ld hl,0
 )",
      .tail = "source: .db 1,2,3,4,5,6\n"},
     {.name = "lddr_copies_backward",
@@ -63,7 +64,7 @@ const std::vector<cosim::cosim_case> stack_exchange_ports{
         ld de,ram+9
         ld bc,5
         lddr
-        ld (ram+16),hl
+        ld hl,0
 )",
      .tail = "source: .db 9,8,7,6,5\n"},
     {.name = "ldir_overlapping_fill",
@@ -119,12 +120,14 @@ const std::vector<cosim::cosim_case> stack_exchange_ports{
         ld bc,6
         ld a,4
         cpir
-        ld (ram),hl
+        ld a,c
+        ld (ram),a
         ld hl,source
         ld de,ram+4
         ldi
         ldi
         ldd
+        ld hl,0
 )",
      .tail = "source: .db 1,2,3,4,5,6\n",
      .probes = "z"},
