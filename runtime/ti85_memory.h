@@ -61,10 +61,12 @@ __ADDR  MACRO
         lea     0(a0,d0.w),a\1
         ENDM
 
-* __LABEL x: the place RA_x, and x its Z80 address.
+* __LABEL x: the place RA_x, and x its Z80 address. gas pads a macro call
+* to an even address, like an instruction, so the output written for gas
+* spells out these lines (and those of __DW) instead of calling the macro.
 __LABEL MACRO
-RA_\1:
 \1      EQU     RA_\1-__z80base
+RA_\1:
         ENDM
 
 * __DW v: a Z80 word, low byte first.
@@ -128,8 +130,8 @@ __rt_ram_8000:
 _comment:
 
 * __END, after program_end: the rest of the RAM up to Z80 $EFFF (a program
-* longer than $6000 bytes of 68000 code and data does not fit), then with
-* turbo $F000-$FFFF and the flag word.
+* longer than $6000 bytes of 68000 code and data does not fit: gas then
+* reports a negative ds.b here), then with turbo $F000-$FFFF and the flag word.
 __END   MACRO
         ds.b    $6000-(*-_comment)
         IFNE    __TURBO
@@ -138,4 +140,5 @@ __rt_ram_f000:
 __rt_flag_word:
         ds.w    1
         ENDC
+        illegal                 ; a jump into the RAM ends here, not in the library
         ENDM

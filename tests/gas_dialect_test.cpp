@@ -145,6 +145,17 @@ TEST_F(GasDialect, MemoryOperands) {
     });
 }
 
+// gas would pad a macro call to an even address: labels and words are
+// written out.
+TEST_F(GasDialect, LabelsAndWords) {
+    check({
+        {"        __LABEL loop", "loop      EQU     RA_loop-__z80base\nRA_loop:"},
+        {"        __DW    table+2", "        dc.b    ((table+2)&$FF),(((table+2)>>8)&$FF)"},
+        {"        __DW    'A'", "        dc.b    ((65)&$FF),(((65)>>8)&$FF)"},
+        {"        __DW    nowhere", "        __DW    nowhere"},
+    });
+}
+
 // Execution starts at the first instruction, after a shell program's title
 // string; the include file's __END follows program_end.
 TEST_F(GasDialect, EntryAndEnd) {
@@ -165,11 +176,12 @@ TEST_F(GasDialect, EntryAndEnd) {
         "        INCLUDE sim_ti85.h\n"
         "        dc.b    'Title'\n"
         "        dc.b    0\n"
-        "        __LABEL start\n"
+        "start      EQU     RA_start-__z80base\n"
+        "RA_start:\n"
         "__entry:\n"
         "        __ADDR  4\n"
         "        move.b  (a4),d7\n"
-        "        __DW    1\n"
+        "        dc.b    ((1)&$FF),(((1)>>8)&$FF)\n"
         "        rts\n"
         "program_end:\n"
         "        __END\n"

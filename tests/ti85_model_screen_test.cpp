@@ -77,6 +77,20 @@ TEST_F(Ti85Model, SmallStringCallsDrawFromTheCursor) {
     EXPECT_EQ(0x9004, zero_terminated.hl);
 }
 
+TEST_F(Ti85Model, SmallCharactersAreCutAtTheEdgeAndTheCursorWraps) {
+    ti85_flat_memory[0x8333] = 126;
+    ti85_flat_memory[0x8334] = 60;
+    ti85_regs regs{'A', 0, 0, 0, 0, 0};
+    call(CALL_M_CHARPUT, regs);
+    EXPECT_EQ(".#", lcd_row(126, 60, 2));
+    EXPECT_EQ("##", lcd_row(126, 62, 2));
+    EXPECT_EQ(".", lcd_row(0, 60, 1)) << "nothing spills onto the next row";
+    EXPECT_EQ(130, ti85_flat_memory[0x8333]);
+    ti85_flat_memory[0x8333] = 254;
+    call(CALL_M_CHARPUT, regs);
+    EXPECT_EQ(2, ti85_flat_memory[0x8333]);
+}
+
 struct Pixel {
     unsigned char x, y;
     unsigned short offset;
@@ -208,6 +222,24 @@ TEST_F(Ti85Model, ResetGivesThePowerOnState) {
     for (unsigned row = 0; row < 8; ++row) EXPECT_EQ(std::string(21, ' '), text_row(row));
     for (unsigned y = 0; y < 64; ++y) EXPECT_EQ(std::string(128, '.'), lcd_row(0, y, 128));
     EXPECT_EQ(0x5A, ti85_flat_memory[0x9000]) << "the program's memory is left alone";
+}
+
+TEST_F(Ti85Model, HelloShowsItsGreetingOnTheFirstRow) {
+    ASSERT_EQ(0, keys("enter\n"));
+    put_string(0x9000, "Hello, world!");
+    ti85_regs regs{0, 0, 0, 0x9000, 0, 0};
+    call(CALL_CLEARLCD, regs);
+    call(CALL_D_ZT_STR, regs);
+    EXPECT_EQ(TI85_GO_ON, call(CALL_OTH_PAUSE, regs));
+    std::string text = output.substr(output.find("text\n"));
+    EXPECT_EQ("text\nHello, world!        \n", text.substr(0, 27));
+    // the top pixel row of each cell:   H        e        l        l        o        ,
+    std::string top_row = std::string("#...#.") + "......" + ".##..." + ".##..." + "......" + "......" +
+                          //  blank    w        o        r        l        d        !
+                          "......" + "......" + "......" + "......" + ".##..." + "....#." + "..#..." +
+                          std::string(50, '.');
+    EXPECT_EQ("lcd\n" + top_row + "\n", output.substr(0, 4 + 129));
+    EXPECT_EQ(TI85_NO_KEYS, ti85_halt());
 }
 
 }  // namespace

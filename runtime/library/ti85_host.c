@@ -205,7 +205,10 @@ void __rt_start(long *stack)
     char **argv = (char **)(stack + 1);
     unsigned long steps = 10 * SECONDS_PER_STEP_UNIT;
     unsigned long key_length = 0;
+    static int started;
     long i;
+    if (started) stop_run(STATUS_OUTSIDE, "zedmorph-run: the program ran into the runtime's start-up\n");
+    started = 1;
     ti85_reset();
     ti85_poke(0x8C3C, 0); /* PROGRAM_ADDR: labels are absolute already */
     ti85_poke(0x8C3D, 0);

@@ -12,8 +12,9 @@
  * certain: set to 0 to leave HL and B as they came. */
 #define TI85_STRING_CALLS_ADVANCE 1
 
-/* UNPACK_HL+2 with A = 0: the division loop never subtracts, so every
- * quotient bit comes out set. Not certain. */
+/* UNPACK_HL+2 with A = 0: in a shift-and-subtract loop every step finds the
+ * remainder at least the divisor, so every quotient bit comes out set and A
+ * keeps the last eight bits shifted in, those of L. Not certain. */
 #define TI85_DIVIDE_BY_ZERO_QUOTIENT 0xFFFFu
 
 /* TX_CHARPUT translates some special characters that TR_CHARPUT draws as

@@ -39,6 +39,15 @@ constexpr std::string_view empty_program_entry = "__entry:\n        rts\n";
 constexpr std::string_view program_end_line = "program_end:";
 constexpr std::string_view memory_end_line = "\n        __END";
 
+// gas pads every macro call, like an instruction, to an even address, which
+// would move data that follows an odd number of bytes: labels and words are
+// written out instead of calling __LABEL and __DW. The Z80 value of a label
+// is its distance from the program's start at Z80 $9000 (the include file's
+// __z80base); the equate comes first, so that gas still moves the label onto
+// an instruction it stands before.
+constexpr std::string_view label_lines = "%s      EQU     RA_%s-__z80base\nRA_%s:";
+constexpr std::string_view word_data = "        dc.b    ((%s)&$FF),(((%s)>>8)&$FF)";
+
 // Values the Z80 wraps: a byte or word operand keeps its low 8 or 16 bits,
 // as the Z80 assemblers store them.
 constexpr std::string_view byte_mask = "((%s)&$FF)";
@@ -56,16 +65,17 @@ constexpr std::string_view string_data = "        dc.b    '%s'";
 
 bool entry_marked = false;
 
-std::string fill(std::string_view format, std::string_view text) {
-    std::string out(format);
-    out.replace(out.find("%s"), 2, text);
-    return out;
-}
-
 void replace_all(std::string& line, std::string_view from, std::string_view to) {
     for (std::size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size())) {
         line.replace(at, from.size(), to);
     }
+}
+
+// format with every %s replaced by text.
+std::string fill(std::string_view format, std::string_view text) {
+    std::string out(format);
+    replace_all(out, "%s", text);
+    return out;
 }
 
 std::string masked(const std::string& expr, std::string_view mask, long long low, long long high) {
@@ -164,9 +174,12 @@ std::string gas_statement(const std::string& line) {
     if (equals_nocase(mnemonic, "dc.b") && field.size() >= 2 && field.front() == '"' && field.back() == '"') {
         return gas_string(field.substr(1, field.size() - 2));
     }
+    if (mnemonic == "__LABEL") return fill(label_lines, field);
+    const std::string value = gas_expression(field);
+    if (mnemonic == "__DW" && is_computed_by_assembler(value)) return fill(word_data, value);
     std::string out = head;
     if (equals_nocase(mnemonic, "dc.b")) {
-        out += masked(gas_expression(field), byte_mask, -128, 255);
+        out += masked(value, byte_mask, -128, 255);
     } else if (mnemonic[0] == ';') {
         out += field;
     } else {
