@@ -15,6 +15,7 @@ constexpr int instructions_per_program = 32;
 constexpr bool carry_kept_across_inc_dec = false;
 constexpr bool sign_zero_kept_across_accumulator_rotates = false;
 constexpr bool carry_kept_across_bit = false;
+constexpr bool flags_kept_across_inc_dec_sp = false;
 
 struct flags_known {
     bool z = true, c = true, s = true;  // the prologue's xor a sets all three
@@ -35,6 +36,7 @@ public:
         std::snprintf(name, sizeof name, "generated_%u", seed);
         c.name = name;
         c.code = code;
+        c.tail = "flag_call:\n        ld c,$A5\n        ret\n";
         c.probes = std::string(known.z ? "z" : "") + (known.c ? "c" : "") + (known.s ? "s" : "");
         return c;
     }
@@ -81,7 +83,7 @@ private:
 
     void one_instruction()
     {
-        switch (pick(16)) {
+        switch (pick(20)) {
         case 0: line("ld " + reg() + "," + reg()); break;
         case 1: line("ld " + reg() + "," + byte()); break;
         case 2: {
@@ -129,6 +131,13 @@ private:
         case 11: line("ex de,hl"); break;
         case 12: push_or_pop(); break;
         case 13: case 14: read_a_flag(); break;
+        case 15: index_forms(); break;
+        case 16: through_bc_de(); break;
+        case 17:
+            line(pick(2) ? "inc sp\n        dec sp" : "dec sp\n        inc sp");
+            if (!flags_kept_across_inc_dec_sp) known = {false, false, false};
+            break;
+        case 18: call_on_a_flag(); break;
         default:
             line(pick(2) ? "ld (" + scratch_offset() + "),a" : "ld a,(" + scratch_offset() + ")");
             break;
@@ -136,6 +145,46 @@ private:
     }
 
     std::string reg_not_hl() { return pick_of({"a", "b", "c", "d", "e"}); }
+
+    void index_forms()
+    {
+        switch (pick(5)) {
+        case 0: line("ld (ix" + displacement() + ")," + byte()); break;
+        case 1: {
+            std::string m = pick(2) ? "(ix" + displacement() + ")" : "(iy" + displacement() + ")";
+            line("cp " + m);
+            all_known();
+            break;
+        }
+        case 2:
+            line("add ix," + pick_of({"bc", "de"}));
+            line("ld ix,ram+16");
+            known.c = true;
+            break;
+        case 3: line("push ix"); line("pop " + pick_of({"bc", "de", "hl"})); break;
+        default:
+            line("ld " + pick_of({"a", "b", "c"}) + "," + pick_of({"ixl", "ixh", "iyl", "iyh"}));
+            break;
+        }
+    }
+
+    void through_bc_de()
+    {
+        std::string pair = pick_of({"bc", "de"});
+        line("ld " + pair + "," + scratch_offset());
+        line(pick(2) ? "ld a,(" + pair + ")" : "ld (" + pair + "),a");
+    }
+
+    // A conditional call of a routine that loads C and keeps the flags.
+    void call_on_a_flag()
+    {
+        std::vector<const char*> readable;
+        if (known.z) readable.insert(readable.end(), {"z", "nz"});
+        if (known.c) readable.insert(readable.end(), {"c", "nc"});
+        if (known.s) readable.insert(readable.end(), {"p", "m"});
+        if (readable.empty()) return;
+        line(std::string("call ") + readable[pick(static_cast<unsigned>(readable.size()))] + ",flag_call");
+    }
 
     void accumulator_and_carry()
     {
