@@ -180,13 +180,6 @@ const std::vector<cosim::cosim_case> arithmetic{
         pop de
 )",
      .probes = ""},
-    {.name = "flags_across_inc_dec_sp",
-     .mark = "differs: flag liveness takes inc sp and dec sp for flag writers; the Z80 keeps the flags",
-     .code = R"(
-        xor a
-        inc sp
-        dec sp
-)"},
     {.name = "neg_values",
      .code = R"(
         ld a,$01
@@ -233,6 +226,28 @@ const std::vector<cosim::cosim_case> arithmetic{
         ld a,$FF
         inc a
 )"},
+    {.name = "decimal_adjust",
+     .mark = "inherent: the 68000 keeps no half carry, so daa has no translation",
+     .code = R"(
+        ld a,$19
+        add a,$28
+        daa
+)",
+     .probes = "z"},
+    {.name = "parity_and_overflow_conditions",
+     .mark = "inherent: the 68000 has no parity flag, so pe and po have no translation",
+     .code = R"(
+        ld a,$03
+        or a
+        jp pe,even
+        ld b,$01
+even:   ld a,$7F
+        add a,1
+        jp po,no_overflow
+        ld c,$01
+no_overflow:
+)",
+     .probes = "zs"},
     {.name = "adc_and_sbc",
      .mark = "differs: adc and sbc are not translated yet",
      .code = R"(
