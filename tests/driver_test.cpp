@@ -202,6 +202,7 @@ TEST(Driver, HelpAndVersion) {
         {{"--version"}, ""},
         {{"-V", "--help"}, ""},
         {{"in.z80", "-V"}, ""},
+        {{"-", "-", "--help"}, usage_of(program)},
     };
     for (const auto& c : cases) {
         scratch_dir dir;

@@ -160,7 +160,8 @@ int run_zedmorph(const std::vector<std::string>& args) {
     reset_run_state();
     // With the program on standard output, everything else goes beside it.
     std::FILE* const console = console_file;
-    if (args.size() > 2 && args[2] == standard_stream_name && console_file == stdout) {
+    if (args.size() > 2 && args[2] == standard_stream_name && console_file == stdout &&
+        find_info_request(args) == info_request::none) {
         console_file = stderr;
     }
     std::FILE* input = nullptr;
