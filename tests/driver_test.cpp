@@ -113,7 +113,10 @@ TEST(Driver, CleanupWritesOnlyTheParseWarnings) {
     const test::run_result run = test::convert_source(source, {"cleanup"}, false);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(warnings, run.output);
-    EXPECT_EQ(warnings, test::after_banner(run.console));
+    EXPECT_EQ("in.z80:2: ******** WARNING: Unknown directive list\n"
+              "in.z80:3: ******** WARNING: Unable to open include file nothere.h\n"
+              "2 warnings: 1 Unknown directive, 1 Unable to open include file\n",
+              test::after_banner(run.console));
     EXPECT_EQ("", test::convert_source(" nop\n", {"cleanup"}, false).output);
 }
 

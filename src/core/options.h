@@ -20,6 +20,7 @@ struct option_set {
     int smc1 = 0;
     int smc2 = 0;
     int turbo = 0;
+    int nocase = 0;  // names match regardless of case
     hack_state zkart3dhack = HACK_OFF;
 };
 

@@ -57,6 +57,7 @@ void read_options(const std::vector<std::string>& args) {
         if (equals_nocase(word, "smc1")) options.smc1 = 1;
         if (equals_nocase(word, "smc2")) options.smc2 = 1;
         if (equals_nocase(word, "turbo")) options.turbo = 1;
+        if (equals_nocase(word, "nocase")) options.nocase = 1;
         if (equals_nocase(word, "zkart3dhack")) {
             say("******** WARNING : This hack is not yet completely stable !!!\n");
             options.zkart3dhack = HACK_ARMED;
@@ -118,7 +119,8 @@ int convert(const std::vector<std::string>& args, std::FILE*& input) {
     static char output_buffer[1 << 16];
     std::setvbuf(output_file, output_buffer, _IOFBF, sizeof output_buffer);
     read_options(args);
-    if (parse_program(input) != 0) run_mode_passes();
+    if (parse_program(input, args[1]) != 0) run_mode_passes();
+    say_warning_summary();
     return 0;
 }
 

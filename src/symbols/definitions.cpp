@@ -33,7 +33,7 @@ std::string_view trim_blanks(std::string_view s) {
 }  // namespace
 
 void init_symbols() {
-    symbols.clear();
+    symbols.clear(options.nocase != 0);
     pcrl_label_counter = 0;
     const char* library = options.turbo ? "ti85lib3@" : "ti85lib2@";
     for (const system_call& call : system_calls) {

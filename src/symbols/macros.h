@@ -1,6 +1,7 @@
 // The macro table: the built-in call and jump macros and the macros a
 // program defines with "define". A use is expanded textually before its
-// statements are parsed. Names are looked up exactly as written.
+// statements are parsed. Names are looked up exactly as written, or, under
+// the option nocase, regardless of case.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,7 @@ struct macro_definition {
     std::size_t parameter_count = 0;  // 0 without a parenthesised list
     std::string literal;              // the body without its parameter occurrences
     std::vector<parameter_use> uses;  // in order of position
+    bool builtin = false;
 };
 
 class macro_table {
@@ -33,23 +35,37 @@ public:
     // Adds the macro unless its name is already defined; the first
     // definition stays in force.
     void insert_if_absent(macro_definition definition);
+    macro_definition* lookup(std::string_view name);
     const macro_definition* lookup(std::string_view name) const;
-    void clear() { entries_.clear(); }
+    // The macro whose name differs from `name` in case only, if any.
+    const macro_definition* lookup_any_case(std::string_view name) const;
+    // Empties the table; names then match regardless of case when `fold`.
+    void clear(bool fold);
 
 private:
+    std::string key(std::string_view name) const;
+
     text_map<macro_definition> entries_;
+    text_map<std::string> names_by_folded_;  // first name of each folded spelling
+    bool fold_ = false;
 };
 
 inline macro_table macros;
 
 inline const macro_definition* find_macro(std::string_view name) { return macros.lookup(name); }
 
-// Empties `macros` and enters the 15 built-in macros.
+// Empties `macros` and enters the 15 built-in macros; names match
+// regardless of case under options.nocase.
 void install_builtin_macros();
 
 // `name_text` is the name, optionally followed directly by "(" and the
 // parameter names separated by commas.
 void define_macro(std::string_view name_text, std::string_view body);
+
+// #defcont: `text` is added to the body of the latest definition, after a
+// blank (nothing happens to a definition that was ignored). False when
+// there has been no definition to continue.
+bool continue_macro(std::string_view text);
 
 // True when the part of `word` before its first "(" names a macro.
 bool is_macro_use(std::string_view word);

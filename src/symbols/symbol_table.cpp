@@ -1,6 +1,9 @@
 #include "symbols/symbol_table.h"
 
 #include <functional>
+#include <string>
+
+#include "core/nocase.h"
 
 namespace zedmorph {
 
@@ -8,16 +11,24 @@ namespace {
 
 constexpr std::size_t initial_slots = 64;
 
-std::size_t hash_of(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
 }  // namespace
+
+std::size_t symbol_table::hash_of(std::string_view name) const {
+    if (!fold_) return std::hash<std::string_view>{}(name);
+    return std::hash<std::string_view>{}(fold_text(name));
+}
+
+bool symbol_table::same_name(std::string_view a, std::string_view b) const {
+    if (!fold_) return a == b;
+    return a.size() == b.size() && equals_nocase(a, b);
+}
 
 // The slot holding name, or the free slot where it would go.
 symbol_table::slot* symbol_table::find_slot(std::string_view name, std::size_t hash) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         slot& s = slots_[i];
-        if (!s.entry || (s.hash == hash && s.entry->name == name)) return &s;
+        if (!s.entry || (s.hash == hash && same_name(s.entry->name, name))) return &s;
     }
 }
 
@@ -55,9 +66,10 @@ symbol_entry* symbol_table::lookup(std::string_view name) {
     return find_slot(name, hash_of(name))->entry;
 }
 
-void symbol_table::clear() {
+void symbol_table::clear(bool fold) {
     entries_.clear();
     slots_.clear();
+    fold_ = fold;
 }
 
 }  // namespace zedmorph

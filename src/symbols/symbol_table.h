@@ -1,6 +1,6 @@
 // The table of every name a program can use: labels, equates and the
 // predefined system-call names. Names are looked up exactly as written
-// (letter case counts).
+// (letter case counts), or, under the option nocase, regardless of case.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +37,10 @@ public:
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
-    void clear();
+    // Empties the table; names then match regardless of case when `fold`.
+    void clear(bool fold = false);
+    // Every entry, in the order of definition.
+    const std::deque<symbol_entry>& entries() const { return entries_; }
 
 private:
     struct slot {
@@ -47,9 +50,12 @@ private:
 
     slot* find_slot(std::string_view name, std::size_t hash);
     void grow();
+    std::size_t hash_of(std::string_view name) const;
+    bool same_name(std::string_view a, std::string_view b) const;
 
     std::deque<symbol_entry> entries_;
     std::vector<slot> slots_;  // a power of two in size, at most half full
+    bool fold_ = false;
 };
 
 inline symbol_table symbols;
