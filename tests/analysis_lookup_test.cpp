@@ -23,7 +23,7 @@ TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
         {"nop", MNEMONIC_NOP},     {"adc", MNEMONIC_OTHER},    {"cpl", MNEMONIC_CPL},
         {"HALT", MNEMONIC_HALT},   {"Out", MNEMONIC_OUT},      {"ei", MNEMONIC_EI},
         {"exx", MNEMONIC_OTHER},   {"halts", MNEMONIC_OTHER},
-        {"ld ", MNEMONIC_OTHER},   {std::string("ld\0x", 4), MNEMONIC_LD},
+        {"ld ", MNEMONIC_OTHER},
         {"l\xc4", MNEMONIC_OTHER},
     };
     for (const auto& c : cases) EXPECT_EQ(c.expected, find_mnemonic(c.text)) << c.text;
@@ -36,7 +36,6 @@ TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
         "(&x+1)", "label)",  "abcd",    "ixh",      "IXL",     "af",       "af'",    "sp",
         "i",      "r",       "nz",      "(x)+(y)",  "((x)+1)", "((x)",     "a b",    "h l",
         "&&hl",   "table0",  "5",       "1+2",      "x y z w", "ab\tcd",   "iy+2",   "(hl",
-        std::string("a\0bc", 4),        std::string("hl\0xx", 5),
     };
     operand_shapes shapes;
     for (int round = 0; round < 2; ++round) {

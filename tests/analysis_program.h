@@ -17,6 +17,7 @@
 
 #include "core/item_list.h"
 #include "core/options.h"
+#include "driver/run_state.h"
 #include "symbols/definitions.h"
 #include "symbols/symbol_table.h"
 
@@ -51,8 +52,7 @@ inline source_item* append_program_line(std::string_view line) {
 // Starts from an empty list and fresh symbols (system-call names included);
 // returns the items in list order.
 inline std::vector<source_item*> build_program(const std::vector<std::string>& lines) {
-    options = option_set{};
-    item_list.clear();
+    reset_run_state();
     init_symbols();
     std::vector<source_item*> items;
     for (const std::string& line : lines) items.push_back(append_program_line(line));

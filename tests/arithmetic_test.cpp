@@ -4,17 +4,19 @@
 
 #include "core/options.h"
 #include "support/translation_table.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using Arithmetic = test::fresh_run;
 
 using test::check_rows;
 using test::pair_state;
 using test::saving;
 using row = test::translation_row;
 
-TEST(Arithmetic, CarryFlagAndAccumulator) {
-    options = {};
+TEST_F(Arithmetic, CarryFlagAndAccumulator) {
     const row rows[] = {
         // scf and ccf change the flag word itself: never a save.
         {"scf", "", "", saving(), "        or.w    #1,(a0)\n", 0},
@@ -31,8 +33,7 @@ TEST(Arithmetic, CarryFlagAndAccumulator) {
     check_rows(rows);
 }
 
-TEST(Arithmetic, Add) {
-    options = {};
+TEST_F(Arithmetic, Add) {
     const row rows[] = {
         {"add", "hl", "de", {}, "        add.w   d3,d4\n", 0},
         {"add", "ix", "ix", {}, "        add.w   d5,d5\n", 0},
@@ -71,8 +72,7 @@ TEST(Arithmetic, Add) {
     check_rows(rows);
 }
 
-TEST(Arithmetic, IncrementAndDecrement) {
-    options = {};
+TEST_F(Arithmetic, IncrementAndDecrement) {
     const row rows[] = {
         // A high half steps by 256; the and.w gives the codes of that byte.
         {"inc", "b", "", saving(),

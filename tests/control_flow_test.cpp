@@ -10,9 +10,12 @@
 #include "core/options.h"
 #include "symbols/definitions.h"
 #include "support/translation_table.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using ControlFlow = test::fresh_run;
 
 using test::ccr_valid;
 using test::pair_state;
@@ -25,7 +28,6 @@ struct row {
 
 void define_program_names() {
     init_symbols();
-    item_list.clear();
     define_label("loop");
     define_label("sub:");
     define_equate("target", "=$4000");
@@ -35,17 +37,15 @@ void define_program_names() {
 template <std::size_t N>
 void check_rows(const row (&rows)[N], int turbo = 0) {
     for (const row& r : rows) {
-        options = {};
+        reset_run_state();
         options.turbo = turbo;
         options.exs = r.exs;
         define_program_names();
-        nc_label_counter = 0;
         test::check_row(r.line);
     }
-    options = {};
 }
 
-TEST(ControlFlow, Returns) {
+TEST_F(ControlFlow, Returns) {
     const row rows[] = {
         {0, {"ret", "", "", {}, "        rts\n", 0}},
         {1, {"ret", "", "", {}, "        __RTS\n", 0}},
@@ -79,7 +79,7 @@ TEST(ControlFlow, Returns) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, JumpsAndCallsToProgramLabels) {
+TEST_F(ControlFlow, JumpsAndCallsToProgramLabels) {
     const row rows[] = {
         // No flag line for an unconditional form, whatever the ccr holds.
         {0, {"jp", "loop", "", {}, "        bra     RA_loop\n", 0}},
@@ -107,7 +107,7 @@ TEST(ControlFlow, JumpsAndCallsToProgramLabels) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, SystemCallsEquatesAndOtherTargets) {
+TEST_F(ControlFlow, SystemCallsEquatesAndOtherTargets) {
     const row rows[] = {
         {0, {"call", "CLEARLCD", "", {}, "        jsr     ti85lib2@0002\n", 0}},
         {1, {"call", "CLEARLCD", "", {}, "        jsr     ti85lib2@0002\n", 0}},
@@ -158,7 +158,7 @@ TEST(ControlFlow, SystemCallsEquatesAndOtherTargets) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, SystemCallsUnderTurbo) {
+TEST_F(ControlFlow, SystemCallsUnderTurbo) {
     const row rows[] = {
         {0, {"call", "TX_CHARPUT", "", {}, "        jsr     ti85lib3@0004\n", 0}},
         {1, {"jp", "OTH_EXIT", "", {},
@@ -168,7 +168,7 @@ TEST(ControlFlow, SystemCallsUnderTurbo) {
     check_rows(rows, 1);
 }
 
-TEST(ControlFlow, JumpsThroughRegisters) {
+TEST_F(ControlFlow, JumpsThroughRegisters) {
     const row rows[] = {
         {0, {"jp", "(hl)", "", {},
              "        __ADDR  4\n"
@@ -183,7 +183,7 @@ TEST(ControlFlow, JumpsThroughRegisters) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, ParityConditionsAreNotTranslated) {
+TEST_F(ControlFlow, ParityConditionsAreNotTranslated) {
     const row rows[] = {
         {0, {"jp", "pe", "loop", ccr_valid(), "", 1}},
         {0, {"jp", "PO", "loop", {}, "", 1}},
@@ -197,7 +197,7 @@ TEST(ControlFlow, ParityConditionsAreNotTranslated) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, LocationCounterTargetsAreNotTranslated) {
+TEST_F(ControlFlow, LocationCounterTargetsAreNotTranslated) {
     const row rows[] = {
         {0, {"jr", "nz", "$+3", ccr_valid(), "", 1}},
         {0, {"jr", "z", " $ + 3", {}, "", 1}},
@@ -213,7 +213,7 @@ TEST(ControlFlow, LocationCounterTargetsAreNotTranslated) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, Djnz) {
+TEST_F(ControlFlow, Djnz) {
     const row rows[] = {
         {0, {"djnz", "loop", "", test::saving(),
              "        sub.w   #$100,d2\n"
@@ -231,8 +231,7 @@ TEST(ControlFlow, Djnz) {
     check_rows(rows);
 }
 
-TEST(ControlFlow, SkipLabelsAreNumberedAcrossTheFile) {
-    options = {};
+TEST_F(ControlFlow, SkipLabelsAreNumberedAcrossTheFile) {
     define_program_names();
     nc_label_counter = 7;
     std::string out;

@@ -2,9 +2,12 @@
 
 #include "core/item_list.h"
 #include "core/nocase.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using ItemList = test::fresh_run;
 
 TEST(Nocase, ReturnsExactlyMinusOneZeroOrOne) {
     struct { const char* a; const char* b; int expected; } cases[] = {
@@ -22,8 +25,7 @@ TEST(Nocase, BoundedComparisonStopsAfterN) {
     EXPECT_EQ(1, strncmp_nocase("iy", "ix", 2));
 }
 
-TEST(ItemList, InsertAppendRemoveKeepEndsLinked) {
-    item_list.clear();
+TEST_F(ItemList, InsertAppendRemoveKeepEndsLinked) {
     source_item* only = item_insert(ITEM_LINE, "x", "", "", nullptr, nullptr);
     EXPECT_EQ(only, item_list.head);
     EXPECT_EQ(only, item_list.tail);
@@ -40,7 +42,6 @@ TEST(ItemList, InsertAppendRemoveKeepEndsLinked) {
     item_remove(last);
     EXPECT_EQ(nullptr, item_list.head);
     EXPECT_EQ(nullptr, item_list.tail);
-    item_list.clear();
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "support/harness.h"
 #include "symbols/definitions.h"
 #include "symbols/symbol_table.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using Definitions = test::fresh_run;
 
 const std::string listing_head = "Begin parser debugging output:\n";
 
@@ -41,7 +44,7 @@ void expect_symbols(const std::vector<symbol_expectation>& expected) {
     }
 }
 
-TEST(Definitions, SystemCallNamesFollowTurbo) {
+TEST_F(Definitions, SystemCallNamesFollowTurbo) {
     listing_of(" nop\n");
     expect_symbols({{"TX_CHARPUT", SYMBOL_SYSTEM_CALL, "ti85lib2@0004"},
                     {"CLEARLCD", SYMBOL_SYSTEM_CALL, "ti85lib2@0002"},
@@ -52,7 +55,7 @@ TEST(Definitions, SystemCallNamesFollowTurbo) {
                     {"OTH_CLEAR", SYMBOL_SYSTEM_CALL, "ti85lib3@0014"}});
 }
 
-TEST(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
+TEST_F(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
     EXPECT_EQ(lines({"   Line:loop:", "  Label:loop", "   Line:loop: nop", "  Label:loop",
                      "Instruc: nop - Arg1  - Arg2 ", "   Line:CLEARLCD", "  Label:CLEARLCD"}),
               listing_of("loop:\nloop: nop\nCLEARLCD\n"));
@@ -61,16 +64,13 @@ TEST(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
     EXPECT_EQ(item_list.head->next, find_symbol("loop")->item);
 }
 
-TEST(Definitions, DefineLabelDropsOneColon) {
-    item_list.clear();
-    init_symbols();
+TEST_F(Definitions, DefineLabelDropsOneColon) {
     define_label("twice::");
     EXPECT_EQ("twice:", item_list.tail->text);
     expect_symbols({{"twice:", SYMBOL_LABEL, "RA_twice:"}});
-    item_list.clear();
 }
 
-TEST(Definitions, Equates) {
+TEST_F(Definitions, Equates) {
     EXPECT_EQ(lines({"   Line:x = 5", "  Equate:Symbol x - Value  5", "   Line:y =5",
                      "  Equate:Symbol y - Value 5", "   Line:z =", "   Line:start: = 5",
                      "  Equate:Symbol start: - Value  5", "   Line:x = 6",
@@ -81,7 +81,7 @@ TEST(Definitions, Equates) {
     EXPECT_EQ(nullptr, find_symbol("z"));
 }
 
-TEST(Definitions, LocationRelativeEquatesGetALabel) {
+TEST_F(Definitions, LocationRelativeEquatesGetALabel) {
     EXPECT_EQ(lines({"   Line:x =*+3", "  Label:__pcrl_0", "  Equate:Symbol x - Value __pcrl_0+3",
                      "   Line:a = $+1", "  Label:__pcrl_1", "  Equate:Symbol a - Value __pcrl_1+1",
                      "   Line:b = $ ", "  Label:__pcrl_2", "  Equate:Symbol b - Value __pcrl_2",
@@ -98,7 +98,7 @@ TEST(Definitions, LocationRelativeEquatesGetALabel) {
     EXPECT_EQ(6, pcrl_label_counter);
 }
 
-TEST(Definitions, MarkerRuleWithZkart3dhack) {
+TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
     EXPECT_EQ(lines({"   Line:marker: ld a,0", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1",
                      "Instruc: ld - Arg1 a - Arg2 0"}),
               listing_of("marker: ld a,0\n", {"zkart3dhack"}));

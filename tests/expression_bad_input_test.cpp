@@ -10,6 +10,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "expr/memory_operand.h"
+#include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
 
@@ -23,24 +24,16 @@ std::string repeat(std::string_view piece, std::size_t times) {
     return s;
 }
 
-class BadInput : public ::testing::Test {
+class BadInput : public test::fresh_run {
 protected:
     void SetUp() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
+        fresh_run::SetUp();
         for (const char* name : {"label", "Label", "code"}) {
             define_label(name);
             item_append(ITEM_INSTRUCTION, "nop");
         }
         define_equate("port", "= $8000");
     }
-    void TearDown() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
-    }
-
     static std::optional<linear_expr> evaluate(std::string text) {
         return evaluate_expression(text);
     }
@@ -195,7 +188,7 @@ TEST_F(BadInput, GarbageBytes) {
         smc_offset(a);
 
         std::string operand_text = text;
-        test::capture([&] { format_memory_operand(operand_text); });
+        test::capture([&] { format_memory_operand(operand_text, options.smc1 != 0); });
         classify_operand(text);
         condition_skip_branch(text);
         condition_branch(text);

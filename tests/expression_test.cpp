@@ -3,6 +3,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "expr/linear_expr.h"
+#include "support/fresh_run.h"
 #include "symbols/definitions.h"
 
 namespace zedmorph {
@@ -19,12 +20,10 @@ std::string describe(const std::optional<linear_expr>& expr) {
     return s;
 }
 
-class Expressions : public ::testing::Test {
+class Expressions : public test::fresh_run {
 protected:
     void SetUp() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
+        fresh_run::SetUp();
         for (const char* name : {"label", "label2", "start", "end", "Label", "LABEL", "alpha",
                                  "beta", "gamma", "loop"}) {
             define_label(name);
@@ -37,11 +36,6 @@ protected:
         define_equate("ping", "=pong+1");
         define_equate("pong", "=ping");
         define_equate("twice", "=x+x");
-    }
-    void TearDown() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
     }
 
     struct row {
@@ -231,6 +225,7 @@ TEST_F(Expressions, ResolveSymbol) {
         EXPECT_EQ(r.kind, resolve_symbol(buffer)) << r.name;
         EXPECT_EQ(r.buffer, buffer) << r.name;
     }
+    reset_run_state();
     options.turbo = 1;
     init_symbols();
     std::string buffer = "TX_CHARPUT";

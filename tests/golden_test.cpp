@@ -71,7 +71,10 @@ TEST_P(Golden, ConvertsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(golden_cases()),
                          [](const auto& info) { return info.param; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
+
+// A moved or misnamed directory would otherwise leave nothing to compare and
+// pass in silence.
+TEST(GoldenCases, AreFound) { EXPECT_FALSE(golden_cases().empty()) << golden_root; }
 
 }  // namespace
 }  // namespace zedmorph::test

@@ -4,6 +4,7 @@
 
 #include "core/item_list.h"
 #include "core/options.h"
+#include "support/fresh_run.h"
 #include "symbols/definitions.h"
 #include "support/translation_table.h"
 
@@ -33,23 +34,16 @@ void check_rows(const load_row (&rows)[N]) {
     }
 }
 
-class Loads : public ::testing::Test {
+class Loads : public test::fresh_run {
 protected:
     // A label code heading an instruction and a label data heading a byte,
     // for the address forms and the self-modifying-code offset.
     void SetUp() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
+        fresh_run::SetUp();
         define_label("code");
         item_append(ITEM_INSTRUCTION, "nop");
         define_label("data");
         item_append(ITEM_DB_VALUE, "1");
-    }
-    void TearDown() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
     }
 };
 
@@ -91,7 +85,7 @@ TEST_F(Loads, ImmediateBytes) {
 }
 
 TEST_F(Loads, ZeroKeepsItsImmediateUnderZkart3dhack) {
-    options.zkart3dhack = HACK_TITLE_SEEN;
+    options.zkart3dhack = HACK_ARMED;
     const load_row rows[] = {
         {"a", "0", {}, "        move.b  #0,d7\n", 0},
         {"b", "0", {}, "        and.w   #$ff,d2\n", 0},

@@ -4,9 +4,12 @@
 
 #include "core/options.h"
 #include "support/translation_table.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using MachineControl = test::fresh_run;
 
 using test::translate;
 
@@ -20,14 +23,12 @@ struct case_row {
 };
 
 void check(const case_row& row) {
-    options = {};
     options.turbo = row.turbo;
     // save_flags set throughout: none of these families writes a flag save.
     test::check_row({row.mnemonic, row.operand1, row.operand2, {1, 0, {}}, row.expected, row.result});
-    options = {};
 }
 
-TEST(MachineControl, InterruptsHaltExchangeNopBlockMoves) {
+TEST_F(MachineControl, InterruptsHaltExchangeNopBlockMoves) {
     const case_row rows[] = {
         {"ei", "", "", 0, "", 0},
         {"DI", "", "", 0, "", 0},
@@ -48,7 +49,7 @@ TEST(MachineControl, InterruptsHaltExchangeNopBlockMoves) {
     for (const case_row& row : rows) check(row);
 }
 
-TEST(MachineControl, PortInput) {
+TEST_F(MachineControl, PortInput) {
     const case_row rows[] = {
         {"in", "a", "(254)", 0,
          "        move.b  #254,d1\n"
@@ -101,7 +102,7 @@ TEST(MachineControl, PortInput) {
     for (const case_row& row : rows) check(row);
 }
 
-TEST(MachineControl, PortOutput) {
+TEST_F(MachineControl, PortOutput) {
     const case_row rows[] = {
         {"out", "(254)", "a", 0,
          "        move.b  #254,d1\n"
@@ -125,7 +126,7 @@ TEST(MachineControl, PortOutput) {
     for (const case_row& row : rows) check(row);
 }
 
-TEST(MachineControl, PushAndPop) {
+TEST_F(MachineControl, PushAndPop) {
     const case_row rows[] = {
         {"push", "bc", "", 0, "        move.w  d2,-(sp)\n", 0},
         {"push", "DE", "", 0, "        move.w  d3,-(sp)\n", 0},
@@ -153,28 +154,6 @@ TEST(MachineControl, PushAndPop) {
         {"pop", "(hl)", "", 0, "", 1},
     };
     for (const case_row& row : rows) check(row);
-}
-
-TEST(MachineControl, AccumulatorRotateIsRewrittenInTheItem) {
-    const struct {
-        const char* mnemonic;
-        const char* rewritten;
-    } rows[] = {{"rlca", "rlc"}, {"RRCA", "RRC"}, {"rla", "rl"}, {"rra", "rr"}};
-    for (const auto& row : rows) {
-        source_item item;
-        item.kind = ITEM_INSTRUCTION;
-        item.text = row.mnemonic;
-        item.operand1 = "b";
-        test::translate_item(item);
-        EXPECT_EQ(row.rewritten, item.text);
-        EXPECT_EQ("a", item.operand1);
-    }
-    options = {};
-    int rla_result = -1;
-    int rl_result = -1;
-    EXPECT_EQ(translate("rl", "a", "", {1, 0, {}}, &rl_result),
-              translate("rla", "", "", {1, 0, {}}, &rla_result));
-    EXPECT_EQ(rl_result, rla_result);
 }
 
 }  // namespace

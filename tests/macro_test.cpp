@@ -5,9 +5,12 @@
 
 #include "support/harness.h"
 #include "symbols/macros.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using Macros = test::fresh_run;
 
 std::string expansion_of(const std::string& use) {
     std::string out = "stale";
@@ -16,7 +19,7 @@ std::string expansion_of(const std::string& use) {
     return out;
 }
 
-TEST(Macros, BuiltinsCallAndJump) {
+TEST_F(Macros, BuiltinsCallAndJump) {
     install_builtin_macros();
     const struct {
         const char* use;
@@ -35,7 +38,7 @@ TEST(Macros, BuiltinsCallAndJump) {
     for (const auto& c : cases) EXPECT_EQ(c.expansion, expansion_of(c.use));
 }
 
-TEST(Macros, NamesAreCaseSensitive) {
+TEST_F(Macros, NamesAreCaseSensitive) {
     install_builtin_macros();
     EXPECT_FALSE(is_macro_use("rom_call(X)"));
     EXPECT_FALSE(is_macro_use("ROM_CALLX"));
@@ -43,7 +46,7 @@ TEST(Macros, NamesAreCaseSensitive) {
     EXPECT_TRUE(is_macro_use("JUMP_"));
 }
 
-TEST(Macros, ParametersAreReplacedByArguments) {
+TEST_F(Macros, ParametersAreReplacedByArguments) {
     install_builtin_macros();
     define_macro("SETXY(x,y)", "ld hl,y*256+x");
     define_macro("F(a)", "call a");
@@ -73,7 +76,7 @@ TEST(Macros, ParametersAreReplacedByArguments) {
     for (const auto& c : cases) EXPECT_EQ(c.expansion, expansion_of(c.use));
 }
 
-TEST(Macros, ArgumentsRunBetweenSeparators) {
+TEST_F(Macros, ArgumentsRunBetweenSeparators) {
     const std::string list = "((1+2),3)";
     EXPECT_EQ("(1+2", macro_argument(list, 0));
     EXPECT_EQ("", macro_argument(list, 1));
@@ -85,7 +88,7 @@ TEST(Macros, ArgumentsRunBetweenSeparators) {
     EXPECT_EQ(" x ", macro_argument("( x ,y)", 0));
 }
 
-TEST(Macros, FirstDefinitionStays) {
+TEST_F(Macros, FirstDefinitionStays) {
     install_builtin_macros();
     define_macro("ROM_CALL(x)", "nop");
     define_macro("M", "first");
@@ -94,7 +97,7 @@ TEST(Macros, FirstDefinitionStays) {
     EXPECT_EQ("first", expansion_of("M(2)"));
 }
 
-TEST(Macros, BodyBytesAreNeverTakenForParameters) {
+TEST_F(Macros, BodyBytesAreNeverTakenForParameters) {
     install_builtin_macros();
     const std::string body = "db \"\xC3\xA9\xF0\x9F\x98\x80\xFF\xF0\", p";
     define_macro("U(p)", body);
@@ -103,7 +106,7 @@ TEST(Macros, BodyBytesAreNeverTakenForParameters) {
     EXPECT_EQ("\xF0\xF1", expansion_of("V(x)"));
 }
 
-TEST(Macros, EveryParameterOfALongListIsSubstituted) {
+TEST_F(Macros, EveryParameterOfALongListIsSubstituted) {
     install_builtin_macros();
     std::string names;
     std::string body;
@@ -120,7 +123,7 @@ TEST(Macros, EveryParameterOfALongListIsSubstituted) {
     EXPECT_EQ(expected, expansion_of("LONG(" + arguments + ")"));
 }
 
-TEST(Macros, ExpansionLongerThanTheLimitIsNotMade) {
+TEST_F(Macros, ExpansionLongerThanTheLimitIsNotMade) {
     install_builtin_macros();
     std::string out = "kept";
     EXPECT_FALSE(expand_macro("ROM_CALL(12345)", out, 9));
@@ -131,7 +134,7 @@ TEST(Macros, ExpansionLongerThanTheLimitIsNotMade) {
 
 const std::string listing_head = "Begin parser debugging output:\n";
 
-TEST(Macros, ExpansionNestsAtMost64Deep) {
+TEST_F(Macros, ExpansionNestsAtMost64Deep) {
     std::string source = "#define M0 nop\n";
     for (int i = 1; i <= 64; ++i) {
         source += "#define M" + std::to_string(i) + " M" + std::to_string(i - 1) + "\n";
@@ -148,7 +151,7 @@ TEST(Macros, ExpansionNestsAtMost64Deep) {
               test::after_banner(beyond.console));
 }
 
-TEST(Macros, SelfUseStopsWithOneWarning) {
+TEST_F(Macros, SelfUseStopsWithOneWarning) {
     const struct {
         const char* source;
         const char* warning;
@@ -169,7 +172,7 @@ TEST(Macros, SelfUseStopsWithOneWarning) {
     EXPECT_EQ(64u, nops);
 }
 
-TEST(Macros, LongExpansionsOnEveryLineAreAllMade) {
+TEST_F(Macros, LongExpansionsOnEveryLineAreAllMade) {
     std::string body;
     for (int i = 0; i < 225; ++i) body += "nop\\";
     std::string source = "#define BIG(x) " + body + "\n";
@@ -181,7 +184,7 @@ TEST(Macros, LongExpansionsOnEveryLineAreAllMade) {
     EXPECT_EQ(0u, run.output.find("Begin"));
 }
 
-TEST(Macros, SelfMultiplyingExpansionsEnd) {
+TEST_F(Macros, SelfMultiplyingExpansionsEnd) {
     for (const char* source : {"#define A A\\A\n A\n", "#define D(x) D(xxxxxxxx)\n D(1)\n",
                                "#define B nop\\B\\B\n B\n"}) {
         test::run_result run = test::convert_source(source, {"cleanup"});

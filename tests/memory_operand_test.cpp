@@ -3,18 +3,17 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "expr/memory_operand.h"
+#include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
 
 namespace zedmorph {
 namespace {
 
-class MemoryOperands : public ::testing::Test {
+class MemoryOperands : public test::fresh_run {
 protected:
     void SetUp() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
+        fresh_run::SetUp();
         define_label("data");
         item_append(ITEM_DB_VALUE, "1");
         item_append(ITEM_INSTRUCTION, "nop");
@@ -41,11 +40,6 @@ protected:
         item_append(ITEM_INSTRUCTION, "nop");
         define_label("last");
     }
-    void TearDown() override {
-        options = {};
-        item_list.clear();
-        init_symbols();
-    }
 
     struct row {
         const char* text;
@@ -56,15 +50,13 @@ protected:
     void expect_rows(std::initializer_list<row> rows) {
         for (const row& r : rows) {
             options.turbo = r.turbo;
-            options.smc1 = r.smc1;
-            std::string text = r.text;
             std::string operand;
-            test::captured c = test::capture([&] { operand = format_memory_operand(text); });
+            test::captured c =
+                test::capture([&] { operand = format_memory_operand(r.text, r.smc1 != 0); });
             EXPECT_EQ(r.operand, operand) << r.text << " turbo " << r.turbo << " smc1 " << r.smc1;
             EXPECT_EQ("", c.output) << r.text;
             EXPECT_EQ("", c.console) << r.text;
         }
-        options = {};
     }
 };
 
@@ -110,13 +102,9 @@ TEST_F(MemoryOperands, NumbersAndOtherShapes) {
     });
 }
 
-TEST_F(MemoryOperands, BlanksAreRemovedFromTheCallersText) {
+TEST_F(MemoryOperands, BlanksAreLeftOut) {
     options.turbo = 1;
-    options.smc1 = 1;
-    std::string text = " code + 1\t";
-    EXPECT_EQ("code+1+2-$10000(a0)", format_memory_operand(text));
-    EXPECT_EQ("code+1", text);
-    options = {};
+    EXPECT_EQ("code+1+2-$10000(a0)", format_memory_operand(" code + 1\t", true));
 }
 
 TEST_F(MemoryOperands, ConfusingExpressionWarnsAndTakesTheNonAddressForm) {
@@ -133,14 +121,12 @@ TEST_F(MemoryOperands, ConfusingExpressionWarnsAndTakesTheNonAddressForm) {
              {"", 0, "((-$7000)&$7FFF)(a0)", "******** WARNING: Confusing expression \n"},
          }) {
         options.turbo = r.turbo;
-        std::string text = r.text;
         std::string operand;
-        test::captured c = test::capture([&] { operand = format_memory_operand(text); });
+        test::captured c = test::capture([&] { operand = format_memory_operand(r.text, false); });
         EXPECT_EQ(r.operand, operand) << r.text;
         EXPECT_EQ(r.warning, c.output) << r.text;
         EXPECT_EQ(r.warning, c.console) << r.text;
     }
-    options = {};
 }
 
 TEST_F(MemoryOperands, SmcOffset) {

@@ -8,9 +8,12 @@
 #include "core/output.h"
 #include "parser/listing.h"
 #include "support/harness.h"
+#include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
+
+using ParserListing = test::fresh_run;
 
 const std::string listing_head = "Begin parser debugging output:\n";
 
@@ -33,7 +36,7 @@ void check(const std::vector<listing_case>& cases) {
     for (const listing_case& c : cases) EXPECT_EQ(lines(c.expected), listing_of(c.source)) << c.source;
 }
 
-TEST(ParserListing, LabelsInstructionsAndComments) {
+TEST_F(ParserListing, LabelsInstructionsAndComments) {
     check({
         {"start: ld a,5 ; load\n",
          {"   Line:start: ld a,5 ; load", "Comment:; load", "  Label:start",
@@ -52,7 +55,7 @@ TEST(ParserListing, LabelsInstructionsAndComments) {
     });
 }
 
-TEST(ParserListing, EmptyBlankAndCommentLines) {
+TEST_F(ParserListing, EmptyBlankAndCommentLines) {
     check({
         {"\n", {"   Line:"}},
         {"   \t \n", {"   Line:   \t "}},
@@ -62,7 +65,7 @@ TEST(ParserListing, EmptyBlankAndCommentLines) {
     });
 }
 
-TEST(ParserListing, CommentsStartOutsideDoubleQuotes) {
+TEST_F(ParserListing, CommentsStartOutsideDoubleQuotes) {
     check({
         {" ld a,\";\"\n", {"   Line: ld a,\";\"", "Instruc: ld - Arg1 a - Arg2 \";\""}},
         {" ld a,';'\n", {"   Line: ld a,';'", "Comment:;'", "Instruc: ld - Arg1 a - Arg2 '"}},
@@ -73,7 +76,7 @@ TEST(ParserListing, CommentsStartOutsideDoubleQuotes) {
     });
 }
 
-TEST(ParserListing, Operands) {
+TEST_F(ParserListing, Operands) {
     check({
         {" ld a , b\n", {"   Line: ld a , b", "Instruc: ld - Arg1 a - Arg2 b"}},
         {" ld (ix + 3), a\n", {"   Line: ld (ix + 3), a", "Instruc: ld - Arg1 (ix+3) - Arg2 a"}},
@@ -87,7 +90,7 @@ TEST(ParserListing, Operands) {
     });
 }
 
-TEST(ParserListing, MacroUsesExpandInPlace) {
+TEST_F(ParserListing, MacroUsesExpandInPlace) {
     check({
         {" ROM_CALL(CLEARLCD) \\ ret\n",
          {"   Line: ROM_CALL(CLEARLCD) \\ ret", "Instruc: call - Arg1 CLEARLCD - Arg2 ",
@@ -99,7 +102,7 @@ TEST(ParserListing, MacroUsesExpandInPlace) {
     });
 }
 
-TEST(ParserListing, LineEndsAndNulBytes) {
+TEST_F(ParserListing, LineEndsAndNulBytes) {
     check({
         {" nop\r\n ret\r\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 ", "   Line: ret", "Instruc: ret - Arg1  - Arg2 "}},
         {" nop", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
@@ -109,7 +112,7 @@ TEST(ParserListing, LineEndsAndNulBytes) {
     });
 }
 
-TEST(ParserListing, LongLinesAreReadWhole) {
+TEST_F(ParserListing, LongLinesAreReadWhole) {
     // 5,000 bytes: the tail of a long comment stays in the comment.
     const std::string comment = ";" + std::string(4998, 'x');
     EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment}),
@@ -127,18 +130,17 @@ TEST(ParserListing, LongLinesAreReadWhole) {
               listing_of(" " + comment + std::string(1, '\0') + std::string(3000, 'y') + "\n ret\n"));
 }
 
-TEST(ParserListing, EmptyInputWritesNoListing) {
+TEST_F(ParserListing, EmptyInputWritesNoListing) {
     test::run_result run = test::convert_source("", {"debug"});
     EXPECT_EQ(0, run.status);
     EXPECT_TRUE(run.output_exists);
     EXPECT_EQ("", run.output);
 }
 
-TEST(ParserListing, UnknownKindIsMarked) {
+TEST_F(ParserListing, UnknownKindIsMarked) {
     std::FILE* out = std::tmpfile();
     std::FILE* saved = output_file;
     output_file = out;
-    item_list.clear();
     item_append(static_cast<item_kind>(4), "x");
     item_append(ITEM_DB_STRING, "Hi");
     write_parser_listing();
@@ -147,7 +149,6 @@ TEST(ParserListing, UnknownKindIsMarked) {
     char buffer[256] = {};
     std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
     std::fclose(out);
-    item_list.clear();
     EXPECT_EQ(listing_head + "?????     db: \"Hi\"\n", std::string(buffer, n));
 }
 

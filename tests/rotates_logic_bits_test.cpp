@@ -184,16 +184,22 @@ TEST(Bits, TestSetAndReset) {
     check_rows(rows);
 }
 
-TEST(Rotates, AccumulatorRewriteStaysInTheItem) {
-    source_item item;
-    item.kind = ITEM_INSTRUCTION;
-    item.text = "rla";
-    EXPECT_EQ("        move.w  (a0),d0\n"
-              "        lsr.w   #1,d0\n"
-              "        roxl.b  #1,d7\n",
-              test::translate_item(item));
-    EXPECT_EQ("rl", item.text);
-    EXPECT_EQ("a", item.operand1);
+// Whatever operand they were written with, the item keeps its texts: the
+// writer's warning and the listing show what the source said.
+TEST(Rotates, AccumulatorFormsRotateAAndLeaveTheItemAsWritten) {
+    const struct {
+        const char* mnemonic;
+        const char* as_rotate;
+    } rows[] = {{"rlca", "rlc"}, {"RRCA", "RRC"}, {"rla", "rl"}, {"rra", "rr"}};
+    for (const auto& row : rows) {
+        source_item item;
+        item.kind = ITEM_INSTRUCTION;
+        item.text = row.mnemonic;
+        item.operand1 = "b";
+        EXPECT_EQ(test::translate(row.as_rotate, "a"), test::translate_item(item)) << row.mnemonic;
+        EXPECT_EQ(row.mnemonic, item.text);
+        EXPECT_EQ("b", item.operand1);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "codegen/writer.h"
 #include "core/item_list.h"
 #include "core/options.h"
+#include "core/version.h"
+#include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
 
@@ -16,16 +18,16 @@ namespace {
 using test::capture;
 using test::captured;
 
-const char* const plain_header =
-    "**** This program converted from Z80 to 68K by Zedmorph 0.6\n"
-    "        INCLUDE \"sim_ti85.h\"\n";
+const std::string title =
+    std::string("**** This program converted from Z80 to 68K by Zedmorph ") + zedmorph_version +
+    "\n";
+const std::string plain_header = title + "        INCLUDE \"sim_ti85.h\"\n";
 const char* const plain_footer =
     "program_end:\n"
     "        END\n";
-const char* const exs_header =
-    "**** This program converted from Z80 to 68K by Zedmorph 0.6\n"
-    "EXACT_STACK equ 1\n"
-    "        INCLUDE \"sim_ti85.h\"\n";
+const std::string exs_header = title +
+                               "EXACT_STACK equ 1\n"
+                               "        INCLUDE \"sim_ti85.h\"\n";
 const char* const exs_footer =
     "        EVEN\n"
     "___byebye:\n"
@@ -33,15 +35,8 @@ const char* const exs_footer =
     "program_end:\n"
     "        END\n";
 
-class Writer : public ::testing::Test {
+class Writer : public test::fresh_run {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        options = {};
-        item_list.clear();
-        init_symbols();
-    }
     static void instruction(const char* mnemonic, const char* operand1 = "",
                             const char* operand2 = "") {
         item_append(ITEM_INSTRUCTION, mnemonic, operand1, operand2);
@@ -58,15 +53,15 @@ TEST_F(Writer, HeaderAndFooterForEveryExsAndTurbo) {
     const struct {
         int exs;
         int turbo;
-        const char* expected;
+        std::string expected;
     } rows[] = {
         {0, 0,
-         "**** This program converted from Z80 to 68K by Zedmorph 0.6\n"
+         title +
          "        INCLUDE \"sim_ti85.h\"\n"
          "program_end:\n"
          "        END\n"},
         {1, 0,
-         "**** This program converted from Z80 to 68K by Zedmorph 0.6\n"
+         title +
          "EXACT_STACK equ 1\n"
          "        INCLUDE \"sim_ti85.h\"\n"
          "        EVEN\n"
@@ -75,14 +70,14 @@ TEST_F(Writer, HeaderAndFooterForEveryExsAndTurbo) {
          "program_end:\n"
          "        END\n"},
         {0, 1,
-         "**** This program converted from Z80 to 68K by Zedmorph 0.6\n"
+         title +
          "        INCLUDE \"sim-ti85.h\"\n"
          "program_end:\n"
          "        SECTION bss,BSS\n"
          "buffer: ds.b    $8100\n"
          "        END\n"},
         {1, 1,
-         "**** This program converted from Z80 to 68K by Zedmorph 0.6\n"
+         title +
          "EXACT_STACK equ 1\n"
          "        INCLUDE \"sim-ti85.h\"\n"
          "        EVEN\n"
@@ -94,7 +89,6 @@ TEST_F(Writer, HeaderAndFooterForEveryExsAndTurbo) {
          "        END\n"},
     };
     for (const auto& row : rows) {
-        options = {};
         options.exs = row.exs;
         options.turbo = row.turbo;
         const captured c = capture([] { write_program(); });
@@ -167,12 +161,6 @@ TEST_F(Writer, UntranslatedInstructionIsWarnedAboutInPlace) {
         c.console);
 }
 
-TEST_F(Writer, EveryRunNumbersItsLabelsAfresh) {
-    nc_label_counter = 7;
-    capture([] { write_program(); });
-    EXPECT_EQ(0, nc_label_counter);
-}
-
 // The first instruction becomes the branch to the title screen; the
 // instructions up to title_message are dropped, however wrong, while the
 // rest of that stretch is still written.
@@ -202,7 +190,7 @@ TEST_F(Writer, Zkart3dhackSkipsFromTheFirstInstructionToTitleMessage) {
                   exs_footer,
               c.output);
     EXPECT_EQ("******** WARNING: Error on instruction adc a, c\n", c.console);
-    EXPECT_EQ(HACK_TITLE_SEEN, options.zkart3dhack);
+    EXPECT_EQ(HACK_ARMED, options.zkart3dhack);
 }
 
 TEST_F(Writer, Zkart3dhackTitleMessageBeforeAnyInstructionDropsNothing) {

@@ -10,7 +10,7 @@ namespace {
 bool is_plain_value(std::string_view operand) {
     if (operand.size() <= 3) return false;
     for (char c : operand) {
-        if (c == ' ' || c == '\t' || c == '&' || c == '(' || c == ')' || c == '\0') return false;
+        if (c == ' ' || c == '\t' || c == '&' || c == '(' || c == ')') return false;
     }
     return true;
 }

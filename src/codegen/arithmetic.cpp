@@ -6,7 +6,6 @@
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
-#include "core/nocase.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -80,8 +79,8 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
     return true;
 }
 
-bool translate_inc_dec(source_item& item, const operand_info& op1, const operand_info&) {
-    const bool is_inc = equals_nocase(item.text, "inc");
+bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1) {
+    const bool is_inc = m == MNEMONIC_INC;
     const char* op = is_inc ? "add" : "sub";
     const int d = op1.reg;
     switch (op1.kind) {

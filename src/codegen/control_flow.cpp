@@ -124,15 +124,16 @@ bool translate_ret(source_item& item) {
 }
 
 // jp, jr and call. jp pe with a single operand is a jump to a label named pe.
-bool translate_jump(source_item& item, const operand_info& op1, const operand_info& op2) {
+bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
+                    const operand_info& op2) {
     if (op1.kind == OPERAND_INDIRECT) {  // jp (hl), jp (ix), jp (iy)
         emit_address_line(item, op1.reg);
         emit("       jmp     %s(a%d)\n", op1.text.c_str(), op1.reg);
         return true;
     }
-    const bool is_call = equals_nocase(item.text, "call");
+    const bool is_call = m == MNEMONIC_CALL;
     // jr has no parity form on the Z80; jr pe,x keeps reading as a jump to pe.
-    const bool jp_or_call = is_call || equals_nocase(item.text, "jp");
+    const bool jp_or_call = is_call || m == MNEMONIC_JP;
     if (jp_or_call && is_parity_condition(item.operand1) && op2.kind != OPERAND_NONE) {
         return false;
     }

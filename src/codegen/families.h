@@ -1,9 +1,11 @@
 // The instruction families of the translator. Each returns true when it took
 // the item (and wrote its lines), false to let the item go on down the chain.
-// The chain in translate.cpp has already matched the mnemonic; op1 and op2
-// are the classified operand1 and operand2.
+// The chain in translate.cpp has already matched the mnemonic and passes it to
+// the families that take several; op1 and op2 are the classified operand1 and
+// operand2. No family changes the item's texts.
 #pragma once
 
+#include "codegen/mnemonic.h"
 #include "codegen/operand.h"
 #include "core/item_list.h"
 
@@ -13,7 +15,7 @@ namespace zedmorph {
 bool translate_halt(source_item& item);
 bool translate_ex(source_item& item);
 bool translate_nop(source_item& item);
-bool translate_block_move(source_item& item);  // ldir, lddr
+bool translate_block_move(mnemonic_id m);  // ldir, lddr
 bool translate_in(source_item& item, const operand_info& op1, const operand_info& op2);
 bool translate_out(source_item& item, const operand_info& op1, const operand_info& op2);
 bool translate_push(source_item& item, const operand_info& op1, const operand_info& op2);
@@ -28,17 +30,19 @@ bool translate_ccf(source_item& item);
 bool translate_neg(source_item& item);
 bool translate_cpl(source_item& item);
 bool translate_add(source_item& item, const operand_info& op1, const operand_info& op2);
-bool translate_inc_dec(source_item& item, const operand_info& op1, const operand_info& op2);
-bool translate_rotate(source_item& item, const operand_info& op1, const operand_info& op2);
-bool translate_logic(source_item& item, const operand_info& op1, const operand_info& op2);
-bool translate_bit(source_item& item, const operand_info& op1, const operand_info& op2);
+bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1);
+bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1);
+bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
+                     const operand_info& op2);
+bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2);
 
 // Jumps, calls and returns. A conditional form that cannot be one 68000
 // branch skips over an unconditional one to a label "NC__" plus this counter,
 // which numbers them across the whole output file.
 inline int nc_label_counter = 0;
 bool translate_ret(source_item& item);
-bool translate_jump(source_item& item, const operand_info& op1, const operand_info& op2);
+bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
+                    const operand_info& op2);
 bool translate_djnz(source_item& item, const operand_info& op1, const operand_info& op2);
 
 }  // namespace zedmorph

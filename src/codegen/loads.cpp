@@ -16,15 +16,6 @@ namespace zedmorph {
 
 namespace {
 
-// format_memory_operand strips the blanks of its argument, so it gets a copy.
-// `patched_operands`: whether a label+1 heading an instruction is the operand
-// byte that self-modifying code patches.
-std::string memory_operand_of(const std::string& expression,
-                              bool patched_operands = options.smc1 != 0) {
-    std::string text = expression;
-    return format_memory_operand(text, patched_operands);
-}
-
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
 // is looked at, and stays written when the source has no translation.
 bool load_into_indirect(const source_item& item, const operand_info& op1, const operand_info& op2) {
@@ -101,7 +92,7 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
         load_byte_immediate(op1, op2);
         return true;
     case OPERAND_MEMORY:
-        load_byte_to_reg(memory_operand_of(op2.text), op1.reg, op1.part);
+        load_byte_to_reg(format_memory_operand(op2.text, options.smc1 != 0), op1.reg, op1.part);
         return true;
     case OPERAND_INDIRECT: {
         emit_address_line(item, op2.reg);
@@ -117,7 +108,7 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
 // ld (nn),x. The operand is formed (and any warning about its expression
 // written) before the source is looked at.
 bool store_into_memory(const operand_info& op1, const operand_info& op2) {
-    const std::string mem = memory_operand_of(op1.text);
+    const std::string mem = format_memory_operand(op1.text, options.smc1 != 0);
     if (op2.kind == OPERAND_REG8) {
         const std::string source = byte_source_text(op2.reg, op2.part);
         emit("        move.b  %s,%s\n", source.c_str(), mem.c_str());
@@ -152,12 +143,12 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         // smc2 that is the patched operand too.
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
             const bool patched = options.smc1 || options.smc2;
-            emit("        lea     %s,a%d\n", memory_operand_of(op2.text, patched).c_str(), d);
+            emit("        lea     %s,a%d\n", format_memory_operand(op2.text, patched).c_str(), d);
         }
         return true;
     }
     if (op2.kind == OPERAND_MEMORY) {
-        const std::string mem = memory_operand_of(op2.text);
+        const std::string mem = format_memory_operand(op2.text, options.smc1 != 0);
         emit("        move.b  1+%s,d%d\n", mem.c_str(), d);
         emit("        asl.w   #8,d%d\n", d);
         emit("        move.b  %s,d%d\n", mem.c_str(), d);

@@ -32,8 +32,8 @@ bool translate_nop(source_item&) {
 
 // The include file's macros do the whole block move on d2, d3 and d4; the
 // operands, if any were written, mean nothing to them.
-bool translate_block_move(source_item& item) {
-    if (equals_nocase(item.text, "lddr")) {
+bool translate_block_move(mnemonic_id m) {
+    if (m == MNEMONIC_LDDR) {
         emit("        __LDDR\n");
     } else {
         emit("        __LDIR\n");

@@ -21,7 +21,6 @@ constexpr std::uint32_t key_of(std::string_view text) {
 }  // namespace
 
 mnemonic_id find_mnemonic(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
     if (text.empty() || text.size() > 4) return MNEMONIC_OTHER;
     switch (key_of(text)) {
     case key_of("add"): return MNEMONIC_ADD;

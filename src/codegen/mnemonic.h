@@ -19,7 +19,7 @@ enum mnemonic_id : unsigned char {
     MNEMONIC_SRL, MNEMONIC_SUB, MNEMONIC_XOR,
 };
 
-// Compares as strcmp_nocase does: letter case aside, and up to a NUL.
+// Compares as strcmp_nocase does: letter case aside.
 mnemonic_id find_mnemonic(std::string_view text);
 
 }  // namespace zedmorph

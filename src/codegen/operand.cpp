@@ -95,10 +95,8 @@ operand_info classify_operand(std::string_view operand) {
         classify_enclosed(copy, info);
         return info;
     }
-    // Register names have at most three letters; a longer text (up to its
-    // first NUL, where the comparison stops) is none of them.
-    const std::size_t text_length = std::min(copy.find('\0'), copy.size());
-    if (text_length <= 3) {
+    // Register names have at most three letters; a longer text is none of them.
+    if (copy.size() <= 3) {
         for (const register_record& r : register_map) {
             if (equals_nocase(copy, r.name)) {
                 info.kind = r.kind;

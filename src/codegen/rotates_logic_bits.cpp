@@ -4,7 +4,6 @@
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
-#include "core/nocase.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -13,25 +12,25 @@ namespace {
 
 // The line of the rotate or shift itself, on d`r`. The chain sends only rr,
 // rl, rrc, rlc, sra, sla and srl here.
-void emit_rotate_line(const std::string& mnemonic, int r) {
-    if (equals_nocase(mnemonic, "rr") || equals_nocase(mnemonic, "rl")) {
+void emit_rotate_line(mnemonic_id m, int r) {
+    if (m == MNEMONIC_RR || m == MNEMONIC_RL) {
         // rl and rr rotate through X. The instructions before them may have
         // left X stale, so both X and C are loaded from the saved carry, bit 0
         // of the flag word.
         emit("        move.w  (a0),d0\n");
         emit("        lsr.w   #1,d0\n");
-        if (equals_nocase(mnemonic, "rr")) {
+        if (m == MNEMONIC_RR) {
             emit("        roxr.b  #1,d%d\n", r);
         } else {
             emit("        roxl.b  #1,d%d\n", r);
         }
-    } else if (equals_nocase(mnemonic, "rrc")) {
+    } else if (m == MNEMONIC_RRC) {
         emit("        ror.b   #1,d%d\n", r);
-    } else if (equals_nocase(mnemonic, "rlc")) {
+    } else if (m == MNEMONIC_RLC) {
         emit("        rol.b   #1,d%d\n", r);
-    } else if (equals_nocase(mnemonic, "sra")) {
+    } else if (m == MNEMONIC_SRA) {
         emit("        asr.b   #1,d%d\n", r);
-    } else if (equals_nocase(mnemonic, "sla")) {
+    } else if (m == MNEMONIC_SLA) {
         emit("        add.b   d%d,d%d\n", r, r);
     } else {
         emit("        lsr.b   #1,d%d\n", r);  // srl
@@ -40,10 +39,10 @@ void emit_rotate_line(const std::string& mnemonic, int r) {
 
 // The 68000 operation of a logic-group mnemonic: the mnemonic as written,
 // except that cp is cmp and xor is eor.
-std::string logic_operation(const std::string& mnemonic) {
-    if (equals_nocase(mnemonic, "cp")) return "cmp";
-    if (equals_nocase(mnemonic, "xor")) return "eor";
-    return mnemonic;
+std::string logic_operation(mnemonic_id m, const std::string& written) {
+    if (m == MNEMONIC_CP) return "cmp";
+    if (m == MNEMONIC_XOR) return "eor";
+    return written;
 }
 
 // sub a,8 and cp a,(hl) name A as the destination; the source is the second
@@ -57,7 +56,7 @@ const operand_info& logic_source(const operand_info& op1, const operand_info& op
 
 // Only a byte register is taken; a high half is worked on in d1 by way of the
 // scratch cell (a1).
-bool translate_rotate(source_item& item, const operand_info& op1, const operand_info&) {
+bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
     if (op1.kind != OPERAND_REG8) return false;
     const bool high = op1.part == PART_HIGH;
     const int r = high ? 1 : op1.reg;
@@ -65,7 +64,7 @@ bool translate_rotate(source_item& item, const operand_info& op1, const operand_
         emit("        move.w  d%d,(a1)\n", op1.reg);
         emit("        move.b  (a1),d1\n");
     }
-    emit_rotate_line(item.text, r);
+    emit_rotate_line(m, r);
     // Before the write-back, whose moves would change the codes.
     emit_flag_save(item);
     if (high) {
@@ -75,12 +74,13 @@ bool translate_rotate(source_item& item, const operand_info& op1, const operand_
     return true;
 }
 
-bool translate_logic(source_item& item, const operand_info& op1, const operand_info& op2) {
+bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
+                     const operand_info& op2) {
     const operand_info& src = logic_source(op1, op2);
-    const std::string op = logic_operation(item.text);
+    const std::string op = logic_operation(m, item.text);
     // The 68000 eor takes only a data register as its source: a byte in
     // memory goes through d1 first.
-    const bool is_xor = equals_nocase(item.text, "xor");
+    const bool is_xor = m == MNEMONIC_XOR;
     switch (src.kind) {
     case OPERAND_REG8: {
         const std::string source = byte_source_text(src.reg, src.part);
@@ -113,10 +113,8 @@ bool translate_logic(source_item& item, const operand_info& op1, const operand_i
 
 // operand1 is the bit number as written; a bit of a high half is bit 8 plus
 // that number of the data register.
-bool translate_bit(source_item& item, const operand_info&, const operand_info& op2) {
-    const char* op = equals_nocase(item.text, "bit")   ? "btst"
-                     : equals_nocase(item.text, "set") ? "bset"
-                                                       : "bclr";
+bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2) {
+    const char* op = m == MNEMONIC_BIT ? "btst" : m == MNEMONIC_SET ? "bset" : "bclr";
     const char* bit = item.operand1.c_str();
     switch (op2.kind) {
     case OPERAND_REG8:
@@ -134,7 +132,7 @@ bool translate_bit(source_item& item, const operand_info&, const operand_info& o
         return false;
     }
     // set and res leave the flags alone.
-    if (equals_nocase(item.text, "bit")) emit_flag_save(item);
+    if (m == MNEMONIC_BIT) emit_flag_save(item);
     return true;
 }
 

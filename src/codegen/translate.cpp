@@ -8,20 +8,25 @@ namespace zedmorph {
 
 namespace {
 
-// rlca, rrca, rla and rra are the rotates of A: drop the last letter and make
-// the operand "a", so that the rotate family translates them.
-mnemonic_id rewrite_accumulator_rotate(source_item& item, mnemonic_id m) {
-    if (m != MNEMONIC_RLCA && m != MNEMONIC_RRCA && m != MNEMONIC_RLA && m != MNEMONIC_RRA) {
-        return m;
+// rlca, rrca, rla and rra are the rotates of A, whatever operands they were
+// written with: the rotate family translates them as rlc a, rrc a, rl a and
+// rr a.
+mnemonic_id rotate_of_accumulator(mnemonic_id m) {
+    switch (m) {
+    case MNEMONIC_RLCA: return MNEMONIC_RLC;
+    case MNEMONIC_RRCA: return MNEMONIC_RRC;
+    case MNEMONIC_RLA: return MNEMONIC_RL;
+    case MNEMONIC_RRA: return MNEMONIC_RR;
+    default: return MNEMONIC_OTHER;
     }
-    item.text.pop_back();
-    item.operand1.assign(1, 'a');
-    return find_mnemonic(item.text);
 }
 
 // The fixed chain; its order decides which family sees an item first.
 bool translate_chain(source_item& item) {
-    const mnemonic_id m = rewrite_accumulator_rotate(item, find_mnemonic(item.text));
+    const mnemonic_id m = find_mnemonic(item.text);
+    if (const mnemonic_id rotate = rotate_of_accumulator(m); rotate != MNEMONIC_OTHER) {
+        return translate_rotate(rotate, item, classify_operand("a"));
+    }
 
     if (m == MNEMONIC_EI || m == MNEMONIC_DI) return true;
     if (m == MNEMONIC_HALT) return translate_halt(item);
@@ -32,7 +37,7 @@ bool translate_chain(source_item& item) {
     if (m == MNEMONIC_NOP) return translate_nop(item);
     if (m == MNEMONIC_NEG) return translate_neg(item);
     if (m == MNEMONIC_CPL) return translate_cpl(item);
-    if (m == MNEMONIC_LDDR || m == MNEMONIC_LDIR) return translate_block_move(item);
+    if (m == MNEMONIC_LDDR || m == MNEMONIC_LDIR) return translate_block_move(m);
 
     const operand_info op1 = classify_operand(item.operand1);
     const operand_info op2 = classify_operand(item.operand2);
@@ -44,14 +49,15 @@ bool translate_chain(source_item& item) {
     case MNEMONIC_POP: return translate_pop(item, op1, op2);
     case MNEMONIC_ADD: return translate_add(item, op1, op2);
     case MNEMONIC_LD: return translate_ld(item, op1, op2);
-    case MNEMONIC_INC: case MNEMONIC_DEC: return translate_inc_dec(item, op1, op2);
+    case MNEMONIC_INC: case MNEMONIC_DEC: return translate_inc_dec(m, item, op1);
     case MNEMONIC_RR: case MNEMONIC_RL: case MNEMONIC_RRC: case MNEMONIC_RLC:
     case MNEMONIC_SRL: case MNEMONIC_SLA: case MNEMONIC_SRA:
-        return translate_rotate(item, op1, op2);
+        return translate_rotate(m, item, op1);
     case MNEMONIC_AND: case MNEMONIC_OR: case MNEMONIC_XOR: case MNEMONIC_SUB: case MNEMONIC_CP:
-        return translate_logic(item, op1, op2);
-    case MNEMONIC_BIT: case MNEMONIC_SET: case MNEMONIC_RES: return translate_bit(item, op1, op2);
-    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_CALL: return translate_jump(item, op1, op2);
+        return translate_logic(m, item, op1, op2);
+    case MNEMONIC_BIT: case MNEMONIC_SET: case MNEMONIC_RES: return translate_bit(m, item, op2);
+    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_CALL:
+        return translate_jump(m, item, op1, op2);
     case MNEMONIC_DJNZ: return translate_djnz(item, op1, op2);
     default: return false;
     }

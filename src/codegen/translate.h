@@ -6,8 +6,7 @@
 namespace zedmorph {
 
 // 0 when a block took the item (even if it wrote nothing), 1 when no block
-// has a translation for it. Rewrites rlca, rrca, rla and rra in place into
-// rlc a, rrc a, rl a and rr a.
+// has a translation for it. The item is only read.
 int translate_instruction(source_item& item);
 
 }  // namespace zedmorph

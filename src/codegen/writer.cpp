@@ -1,18 +1,18 @@
 #include "codegen/writer.h"
 
-#include "codegen/families.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/version.h"
 
 namespace zedmorph {
 
 namespace {
 
 void write_header() {
-    emit("**** This program converted from Z80 to 68K by Zedmorph 0.6\n");
+    emit("**** This program converted from Z80 to 68K by Zedmorph %s\n", zedmorph_version);
     if (options.exs) emit("EXACT_STACK equ 1\n");
     if (options.turbo) {
         emit("        INCLUDE \"sim-ti85.h\"\n");
@@ -39,14 +39,18 @@ void write_footer() {
     emit("        END\n");
 }
 
+// How far zkart3dhack has got through the program: the first instruction
+// not yet met, dropping instructions up to title_message, past it.
+enum hack_progress { HACK_BEFORE_START, HACK_SKIPPING, HACK_TITLE_SEEN };
+
 // zkart3dhack: the program's start is replaced by a branch to its title
 // screen, and what the start did up to title_message is dropped.
-void write_instruction(source_item& item) {
-    if (options.zkart3dhack == HACK_ARMED) {
+void write_instruction(source_item& item, hack_progress& hack) {
+    if (options.zkart3dhack != HACK_OFF && hack == HACK_BEFORE_START) {
         emit("        bra.s   RA_title_screen\n");
-        options.zkart3dhack = HACK_SKIPPING;
+        hack = HACK_SKIPPING;
     }
-    if (options.zkart3dhack == HACK_SKIPPING) return;
+    if (options.zkart3dhack != HACK_OFF && hack == HACK_SKIPPING) return;
     if (translate_instruction(item) != 0) {
         warn("******** WARNING: Error on instruction %s %s, %s\n", item.text.c_str(),
              item.operand1.c_str(), item.operand2.c_str());
@@ -56,8 +60,8 @@ void write_instruction(source_item& item) {
 // zkart3dhack: title_message ends the dropped stretch; clab1 gets a routine
 // that negates A when the byte stored at clab1 is $ED. The hack always runs
 // with exs, hence __RTS.
-void write_hack_label(const source_item& item) {
-    if (equals_nocase(item.text, "title_message")) options.zkart3dhack = HACK_TITLE_SEEN;
+void write_hack_label(const source_item& item, hack_progress& hack) {
+    if (equals_nocase(item.text, "title_message")) hack = HACK_TITLE_SEEN;
     if (equals_nocase(item.text, "clab1")) {
         emit("        move.b  RA_clab1(pc),d0\n");
         emit("        cmp.b   #$ed,d0\n");
@@ -69,19 +73,19 @@ void write_hack_label(const source_item& item) {
 }
 
 // Comments reach the output only inside the copy of their source line.
-void write_item(source_item& item) {
+void write_item(source_item& item, hack_progress& hack) {
     switch (item.kind) {
     case ITEM_LINE:
         if (options.original_lines) emit("**** Original Line: %s\n", item.text.c_str());
         break;
     case ITEM_LABEL:
-        if (options.zkart3dhack != HACK_OFF) write_hack_label(item);
+        if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
         emit("        __LABEL %s\n", item.text.c_str());
         break;
     case ITEM_COMMENT:
         break;
     case ITEM_INSTRUCTION:
-        write_instruction(item);
+        write_instruction(item, hack);
         break;
     case ITEM_DB_VALUE:
         emit("        dc.b    %s\n", item.text.c_str());
@@ -101,11 +105,11 @@ void write_item(source_item& item) {
 }  // namespace
 
 void write_items() {
-    for (source_item* item = item_list.head; item; item = item->next) write_item(*item);
+    hack_progress hack = HACK_BEFORE_START;
+    for (source_item* item = item_list.head; item; item = item->next) write_item(*item, hack);
 }
 
 void write_program() {
-    nc_label_counter = 0;
     write_header();
     write_items();
     write_footer();

@@ -4,11 +4,10 @@
 
 namespace zedmorph {
 
-// The whole output file; starts the numbering of the NC__ labels afresh.
+// The whole output file.
 void write_program();
 
-// The items of item_list between header and footer. Moves the zkart3dhack
-// state on.
+// The items of item_list between header and footer.
 void write_items();
 
 }  // namespace zedmorph

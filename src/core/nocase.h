@@ -32,16 +32,14 @@ int strcmp_nocase(std::string_view a, std::string_view b);
 int strncmp_nocase(std::string_view a, std::string_view b, std::size_t n);
 
 // strcmp_nocase(a, b) == 0, inline: the translator asks it dozens of times
-// per instruction, and nearly every call fails on the first letter.
+// per instruction, and nearly every call fails on the first letter. The line
+// reader ends every text at its first NUL, so no text holds one.
 inline bool equals_nocase(std::string_view a, std::string_view b) {
-    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < common; ++i) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
         if (fold_case(a[i]) != fold_case(b[i])) return false;
-        if (a[i] == '\0') return true;
     }
-    // The longer text must end here too, at a NUL of its own.
-    if (a.size() == b.size()) return true;
-    return (a.size() > common ? a[common] : b[common]) == '\0';
+    return true;
 }
 
 }  // namespace zedmorph

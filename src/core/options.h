@@ -1,17 +1,13 @@
-// The command-line options of one run. Filled by the driver before parsing;
-// afterwards only the output writer moves `zkart3dhack` on.
+// The command-line options of one run. Filled by the driver before parsing,
+// read-only afterwards.
 #pragma once
 
 namespace zedmorph {
 
 enum run_mode { MODE_CONVERT = 0, MODE_DEBUG = 1, MODE_CLEANUP = 2 };
 
-enum hack_state {
-    HACK_OFF = 0,
-    HACK_ARMED = 1,
-    HACK_SKIPPING = 2,
-    HACK_TITLE_SEEN = 3,
-};
+// The writer keeps its own record of how far the hack has got.
+enum hack_state { HACK_OFF = 0, HACK_ARMED = 1 };
 
 struct option_set {
     run_mode mode = MODE_CONVERT;

@@ -13,6 +13,8 @@
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/version.h"
+#include "driver/run_state.h"
 #include "parser/listing.h"
 #include "parser/parser.h"
 
@@ -27,7 +29,7 @@ constexpr int status_output_failed = 28;
 constexpr int status_out_of_memory = 1;
 
 void print_banner() {
-    say("Zedmorph version 0.6 - Z-80 assembly Source converter\n\n");
+    say("Zedmorph version %s - Z-80 assembly Source converter\n\n", zedmorph_version);
     say("Copyright (c) 2026 the Zedmorph authors\n\n");
 }
 
@@ -135,8 +137,7 @@ bool close_output() {
 }  // namespace
 
 int run_zedmorph(const std::vector<std::string>& args) {
-    options = option_set{};
-    item_list.clear();
+    reset_run_state();
     std::FILE* input = nullptr;
     int status;
     try {

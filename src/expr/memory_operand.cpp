@@ -30,11 +30,7 @@ std::string format_text(const char* format, ...) {
 
 }  // namespace
 
-std::string format_memory_operand(std::string& text) {
-    return format_memory_operand(text, options.smc1 != 0);
-}
-
-std::string format_memory_operand(std::string& text, bool patched_operands) {
+std::string format_memory_operand(std::string text, bool patched_operands) {
     std::optional<linear_expr> expr = evaluate_expression(text);
     expr_class shape = classify_expression(expr);
     if (shape == EXPR_INVALID) {

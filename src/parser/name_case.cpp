@@ -1,7 +1,6 @@
 #include "parser/name_case.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -36,26 +35,6 @@ void warn_case_mismatch(std::string_view used, std::string_view defined) {
          u.c_str(), d.c_str());
 }
 
-// Every symbol's name under its folded spelling, the first definition
-// first; made when the first undefined name is met.
-class folded_names {
-public:
-    const std::string* find(std::string_view name) {
-        if (!built_) {
-            for (const symbol_entry& entry : symbols.entries()) {
-                names_.try_emplace(fold_text(entry.name), entry.name);
-            }
-            built_ = true;
-        }
-        auto it = names_.find(fold_text(name));
-        return it == names_.end() ? nullptr : &it->second;
-    }
-
-private:
-    std::unordered_map<std::string, std::string> names_;
-    bool built_ = false;
-};
-
 // Under nocase: `text` with each name in the spelling of its definition.
 void respell_names(std::string& text) {
     std::string out;
@@ -74,18 +53,19 @@ void respell_names(std::string& text) {
     text = std::move(out);
 }
 
-void warn_other_case(const std::string& text, folded_names& folded) {
+void warn_other_case(const std::string& text) {
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = std::string_view(text).substr(start, length);
         if (is_register_or_condition(name) || find_symbol(name)) return;
-        if (const std::string* defined = folded.find(name)) warn_case_mismatch(name, *defined);
+        if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
+            warn_case_mismatch(name, defined->name);
+        }
     });
 }
 
 }  // namespace
 
 void check_name_case() {
-    folded_names folded;
     for (source_item* item = item_list.head; item; item = item->next) {
         std::string* texts[2] = {nullptr, nullptr};
         switch (item->kind) {
@@ -109,7 +89,7 @@ void check_name_case() {
             if (options.nocase) {
                 respell_names(*text);
             } else {
-                warn_other_case(*text, folded);
+                warn_other_case(*text);
             }
         }
     }

@@ -13,8 +13,8 @@ namespace zedmorph {
 // Numbers the labels made for location-relative equates: __pcrl_0, __pcrl_1...
 inline int pcrl_label_counter = 0;
 
-// Empties `symbols`, resets the counter and enters the 17 system-call names
-// (their library entries depend on options.turbo).
+// Enters the 17 system-call names (their library entries depend on
+// options.turbo); a name already defined stays as it is.
 void init_symbols();
 
 // Drops one trailing colon, appends the ITEM_LABEL and defines "RA_" + name.

@@ -142,14 +142,14 @@ const macro_definition* macro_table::lookup_any_case(std::string_view name) cons
     return it == names_by_folded_.end() ? nullptr : lookup(it->second);
 }
 
-void macro_table::clear(bool fold) {
+void macro_table::clear() {
     entries_.clear();
     names_by_folded_.clear();
-    fold_ = fold;
+    fold_ = false;
 }
 
 void install_builtin_macros() {
-    macros.clear(options.nocase != 0);
+    macros.fold_case_of_names(options.nocase != 0);
     for (const builtin_macro& builtin : builtin_macros) {
         macro_definition macro = parsed_macro(builtin.name_text, builtin.body);
         macro.builtin = true;

@@ -39,8 +39,10 @@ public:
     const macro_definition* lookup(std::string_view name) const;
     // The macro whose name differs from `name` in case only, if any.
     const macro_definition* lookup_any_case(std::string_view name) const;
-    // Empties the table; names then match regardless of case when `fold`.
-    void clear(bool fold);
+    void clear();
+    // From now on names match regardless of case; set while the table is
+    // empty.
+    void fold_case_of_names(bool fold) { fold_ = fold; }
 
 private:
     std::string key(std::string_view name) const;
@@ -54,8 +56,8 @@ inline macro_table macros;
 
 inline const macro_definition* find_macro(std::string_view name) { return macros.lookup(name); }
 
-// Empties `macros` and enters the 15 built-in macros; names match
-// regardless of case under options.nocase.
+// Enters the 15 built-in macros; a name already defined stays as it is.
+// Names match regardless of case under options.nocase.
 void install_builtin_macros();
 
 // `name_text` is the name, optionally followed directly by "(" and the

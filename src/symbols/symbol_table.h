@@ -3,13 +3,11 @@
 // (letter case counts), or, under the option nocase, regardless of case.
 #pragma once
 
-#include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/item_list.h"
+#include "core/text_map.h"
 
 namespace zedmorph {
 
@@ -26,35 +24,27 @@ struct symbol_entry {
     source_item* item = nullptr;  // a label's ITEM_LABEL item; not owned
 };
 
-// Every label is defined once and looked up from most jumps, so a program
-// of 10^5 lines asks the table a few hundred thousand times. The entries
-// stay where they are made (a deque); the index is open-addressed, holding
-// each name's hash next to its entry, so that a lookup reads one slot on
-// most misses and one slot and the entry on a hit.
+// Entries stay where they are made (the map's nodes do not move), so that
+// the program list and the translator may keep pointers to them.
 class symbol_table {
 public:
-    // Adds an entry; a later insertion of the same name hides the earlier one.
+    // Adds an entry; a later insertion of the same name replaces its fields.
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
-    // Empties the table; names then match regardless of case when `fold`.
-    void clear(bool fold = false);
-    // Every entry, in the order of definition.
-    const std::deque<symbol_entry>& entries() const { return entries_; }
+    // The entry first defined under a name that differs from `name` in
+    // case at most, if any.
+    symbol_entry* lookup_any_case(std::string_view name);
+    void clear();
+    // From now on names match regardless of case; set while the table is
+    // empty.
+    void fold_case_of_names(bool fold) { fold_ = fold; }
 
 private:
-    struct slot {
-        std::size_t hash = 0;
-        symbol_entry* entry = nullptr;  // none: the slot is free
-    };
+    std::string key(std::string_view name) const;
 
-    slot* find_slot(std::string_view name, std::size_t hash);
-    void grow();
-    std::size_t hash_of(std::string_view name) const;
-    bool same_name(std::string_view a, std::string_view b) const;
-
-    std::deque<symbol_entry> entries_;
-    std::vector<slot> slots_;  // a power of two in size, at most half full
+    text_map<symbol_entry> entries_;
+    text_map<std::string> names_by_folded_;  // the first spelling of each
     bool fold_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/output.h"
+#include "core/version.h"
 #include "driver/driver.h"
 
 namespace zedmorph::test {
@@ -97,9 +98,9 @@ run_result convert_source(const std::string& source, const std::vector<std::stri
 }
 
 std::string after_banner(const std::string& console) {
-    const std::string banner =
-        "Zedmorph version 0.6 - Z-80 assembly Source converter\n\n"
-        "Copyright (c) 2026 the Zedmorph authors\n\n";
+    const std::string banner = std::string("Zedmorph version ") + zedmorph_version +
+                               " - Z-80 assembly Source converter\n\n"
+                               "Copyright (c) 2026 the Zedmorph authors\n\n";
     if (console.compare(0, banner.size(), banner) != 0) return "<no banner>" + console;
     return console.substr(banner.size());
 }

@@ -1,0 +1,29 @@
+#include "driver/run_state.h"
+
+#include "codegen/families.h"
+#include "core/item_list.h"
+#include "core/options.h"
+#include "core/output.h"
+#include "core/source_origin.h"
+#include "parser/nesting.h"
+#include "parser/parser.h"
+#include "symbols/definitions.h"
+#include "symbols/macros.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+void reset_run_state() {
+    options = option_set{};
+    item_list.clear();
+    symbols.clear();
+    macros.clear();
+    line_count = 0;
+    nesting = parse_nesting{};
+    pcrl_label_counter = 0;
+    nc_label_counter = 0;
+    reset_source_origins();
+    reset_warning_counts();
+}
+
+}  // namespace zedmorph

@@ -1,0 +1,60 @@
+// The one reset between runs: everything a run leaves in the globals goes
+// back to how a run starts.
+#include <gtest/gtest.h>
+
+#include "codegen/families.h"
+#include "core/item_list.h"
+#include "core/options.h"
+#include "driver/run_state.h"
+#include "parser/nesting.h"
+#include "parser/parser.h"
+#include "support/fresh_run.h"
+#include "support/harness.h"
+#include "symbols/definitions.h"
+#include "symbols/macros.h"
+
+namespace zedmorph {
+namespace {
+
+using RunState = test::fresh_run;
+
+TEST_F(RunState, ResetLeavesNothingOfTheLastRun) {
+    options.turbo = 1;
+    options.zkart3dhack = HACK_ARMED;
+    init_symbols();
+    install_builtin_macros();
+    define_label("start");
+    line_count = 5;
+    nesting.include_depth = 2;
+    nesting.expansion_bytes = 100;
+    pcrl_label_counter = 3;
+    nc_label_counter = 7;
+
+    reset_run_state();
+    EXPECT_EQ(0, options.turbo);
+    EXPECT_EQ(HACK_OFF, options.zkart3dhack);
+    EXPECT_EQ(nullptr, item_list.head);
+    EXPECT_EQ(nullptr, find_symbol("start"));
+    EXPECT_EQ(nullptr, find_symbol("CLEARLCD"));
+    EXPECT_EQ(nullptr, find_macro("ROM_CALL"));
+    EXPECT_EQ(0, line_count);
+    EXPECT_EQ(0, nesting.include_depth);
+    EXPECT_EQ(0u, nesting.expansion_bytes);
+    EXPECT_EQ(0, pcrl_label_counter);
+    EXPECT_EQ(0, nc_label_counter);
+}
+
+// Labels numbered in one run start again from 0 in the next, and a turbo run
+// leaves no library names behind for a plain one.
+TEST_F(RunState, SecondRunInProcessConvertsAsTheFirst) {
+    const std::string source = "x = $\n call nz,CLEARLCD\n ret z\n";
+    const std::string first = test::convert_source(source, {"nooriginal"}).output;
+    test::convert_source(source, {"turbo"});
+    EXPECT_EQ(first, test::convert_source(source, {"nooriginal"}).output);
+    EXPECT_NE(std::string::npos, first.find("NC__0:")) << first;
+    EXPECT_NE(std::string::npos, first.find("__pcrl_0")) << first;
+    EXPECT_NE(std::string::npos, first.find("ti85lib2@0002")) << first;
+}
+
+}  // namespace
+}  // namespace zedmorph
