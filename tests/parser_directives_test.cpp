@@ -108,16 +108,7 @@ TEST(Directives, UnknownDirectivesAreWarnedAboutFirst) {
 // Runs the binary in a directory holding `files` (in.z80 among them).
 test::run_result run_with_files(const std::map<std::string, std::string>& files,
                                 const std::vector<std::string>& options = {"debug"}) {
-    const std::string dir = test::make_temp_dir();
-    for (const auto& [name, content] : files) test::write_file(dir + "/" + name, content);
-    std::vector<std::string> args{"in.z80", "out.asm"};
-    args.insert(args.end(), options.begin(), options.end());
-    test::run_result run;
-    run.status = test::run_binary_in(dir, args, run.console);
-    run.output_exists = test::file_exists(dir + "/out.asm");
-    if (run.output_exists) run.output = test::read_file(dir + "/out.asm");
-    std::filesystem::remove_all(dir);
-    return run;
+    return test::run_with_files({files.begin(), files.end()}, options);
 }
 
 TEST(Directives, IncludeFilesStandInPlace) {

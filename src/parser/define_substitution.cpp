@@ -58,6 +58,7 @@ void substitute(std::string_view text, substitution& state, std::string& out) {
 }  // namespace
 
 std::string replace_defines(std::string_view text) {
+    if (!macros.has_constants()) return std::string(text);
     substitution state;
     state.allowance = expansion_allowance();
     std::string out;

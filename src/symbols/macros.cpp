@@ -124,7 +124,10 @@ std::string macro_table::key(std::string_view name) const {
 
 void macro_table::insert_if_absent(macro_definition definition) {
     names_by_folded_.try_emplace(fold_text(definition.name), definition.name);
-    entries_.try_emplace(key(definition.name), std::move(definition));
+    const bool constant = !definition.builtin && definition.parameter_count == 0;
+    if (entries_.try_emplace(key(definition.name), std::move(definition)).second && constant) {
+        ++constants_;
+    }
 }
 
 macro_definition* macro_table::lookup(std::string_view name) {
@@ -146,6 +149,7 @@ void macro_table::clear() {
     entries_.clear();
     names_by_folded_.clear();
     fold_ = false;
+    constants_ = 0;
 }
 
 void install_builtin_macros() {

@@ -40,6 +40,8 @@ public:
     // The macro whose name differs from `name` in case only, if any.
     const macro_definition* lookup_any_case(std::string_view name) const;
     void clear();
+    // Whether a program macro without parameters (a constant) is defined.
+    bool has_constants() const { return constants_ != 0; }
     // From now on names match regardless of case; set while the table is
     // empty.
     void fold_case_of_names(bool fold) { fold_ = fold; }
@@ -50,6 +52,7 @@ private:
     text_map<macro_definition> entries_;
     text_map<std::string> names_by_folded_;  // first name of each folded spelling
     bool fold_ = false;
+    std::size_t constants_ = 0;
 };
 
 inline macro_table macros;

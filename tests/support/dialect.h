@@ -1,0 +1,34 @@
+// Helpers for tables of source forms of the dialect: the debug listing a
+// source gives, and the converted body (nooriginal, without header and
+// footer) as lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace zedmorph::test {
+
+inline const std::string listing_head = "Begin parser debugging output:\n";
+
+// Each line followed by a line feed.
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The whole output of a debug run: parse warnings, then the listing.
+inline std::string listing_of(const std::string& source, std::vector<std::string> options = {}) {
+    options.push_back("debug");
+    return convert_source(source, options).output;
+}
+
+// A source with the lines it must give.
+struct dialect_case {
+    std::string source;
+    std::vector<std::string> expected;
+};
+
+}  // namespace zedmorph::test
