@@ -25,6 +25,20 @@ inline std::string listing_of(const std::string& source, std::vector<std::string
     return convert_source(source, options).output;
 }
 
+// The output of a nooriginal conversion without its header and footer
+// lines, the parse warnings above the header kept in front.
+inline std::string warned_body(const std::string& source, std::vector<std::string> options = {}) {
+    options.push_back("nooriginal");
+    std::string text = convert_source(source, options).output;
+    for (const std::string line : {"**** This program converted from Z80 to 68K by Zedmorph 0.6\n",
+                                   "        INCLUDE \"sim_ti85.h\"\n", "program_end:\n",
+                                   "        END\n"}) {
+        const std::size_t at = text.find(line);
+        if (at != std::string::npos) text.erase(at, line.size());
+    }
+    return text;
+}
+
 // A source with the lines it must give.
 struct dialect_case {
     std::string source;
