@@ -118,38 +118,24 @@ latest_definition latest;
 
 }  // namespace
 
-std::string macro_table::key(std::string_view name) const {
-    return fold_ ? fold_text(name) : std::string(name);
-}
-
 void macro_table::insert_if_absent(macro_definition definition) {
-    names_by_folded_.try_emplace(fold_text(definition.name), definition.name);
+    keys_.remember(definition.name);
     const bool constant = !definition.builtin && definition.parameter_count == 0;
-    if (entries_.try_emplace(key(definition.name), std::move(definition)).second && constant) {
+    if (entries_.try_emplace(keys_.key(definition.name), std::move(definition)).second &&
+        constant) {
         ++constants_;
     }
 }
 
-macro_definition* macro_table::lookup(std::string_view name) {
-    auto it = fold_ ? entries_.find(fold_text(name)) : entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
-}
+macro_definition* macro_table::lookup(std::string_view name) { return keys_.find(entries_, name); }
 
 const macro_definition* macro_table::lookup(std::string_view name) const {
-    auto it = fold_ ? entries_.find(fold_text(name)) : entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
+    return keys_.find(entries_, name);
 }
 
 const macro_definition* macro_table::lookup_any_case(std::string_view name) const {
-    auto it = names_by_folded_.find(fold_text(name));
-    return it == names_by_folded_.end() ? nullptr : lookup(it->second);
-}
-
-void macro_table::clear() {
-    entries_.clear();
-    names_by_folded_.clear();
-    fold_ = false;
-    constants_ = 0;
+    const std::string* spelling = keys_.any_case(name);
+    return spelling ? lookup(*spelling) : nullptr;
 }
 
 void install_builtin_macros() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text_map.h"
+#include "symbols/name_keys.h"
 
 namespace zedmorph {
 
@@ -39,19 +40,20 @@ public:
     const macro_definition* lookup(std::string_view name) const;
     // The macro whose name differs from `name` in case only, if any.
     const macro_definition* lookup_any_case(std::string_view name) const;
-    void clear();
+    void clear() {
+        entries_.clear();
+        keys_.clear();
+        constants_ = 0;
+    }
     // Whether a program macro without parameters (a constant) is defined.
     bool has_constants() const { return constants_ != 0; }
     // From now on names match regardless of case; set while the table is
     // empty.
-    void fold_case_of_names(bool fold) { fold_ = fold; }
+    void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
 
 private:
-    std::string key(std::string_view name) const;
-
     text_map<macro_definition> entries_;
-    text_map<std::string> names_by_folded_;  // first name of each folded spelling
-    bool fold_ = false;
+    name_keys keys_;
     std::size_t constants_ = 0;
 };
 

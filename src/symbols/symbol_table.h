@@ -8,6 +8,7 @@
 
 #include "core/item_list.h"
 #include "core/text_map.h"
+#include "symbols/name_keys.h"
 
 namespace zedmorph {
 
@@ -35,17 +36,17 @@ public:
     // The entry first defined under a name that differs from `name` in
     // case at most, if any.
     symbol_entry* lookup_any_case(std::string_view name);
-    void clear();
+    void clear() {
+        entries_.clear();
+        keys_.clear();
+    }
     // From now on names match regardless of case; set while the table is
     // empty.
-    void fold_case_of_names(bool fold) { fold_ = fold; }
+    void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
 
 private:
-    std::string key(std::string_view name) const;
-
     text_map<symbol_entry> entries_;
-    text_map<std::string> names_by_folded_;  // the first spelling of each
-    bool fold_ = false;
+    name_keys keys_;
 };
 
 inline symbol_table symbols;
