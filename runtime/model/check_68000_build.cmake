@@ -1,0 +1,28 @@
+# Compiles each model source for the plain 68000 with the runtime's flags
+# (a warning fails), links them together and checks that the only symbols
+# left to find are the three the host provides.
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(objects)
+foreach(source ${SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  execute_process(
+    COMMAND ${CC} -m68000 -ffreestanding -nostdlib -O2 -Wall -Wextra -Werror
+            -c ${SOURCE_DIR}/${source} -o ${WORK_DIR}/${name}.o
+    RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${source} does not build for the 68000:\n${errors}")
+  endif()
+  list(APPEND objects ${WORK_DIR}/${name}.o)
+endforeach()
+execute_process(COMMAND ${LD} -r -o ${WORK_DIR}/model.o ${objects}
+  RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the 68000 objects do not link:\n${errors}")
+endif()
+execute_process(COMMAND ${NM} -u ${WORK_DIR}/model.o OUTPUT_VARIABLE undefined)
+string(REGEX REPLACE "[ \t]*U[ \t]+" "" undefined "${undefined}")
+string(REPLACE "\n" ";" undefined "${undefined}")
+list(REMOVE_ITEM undefined ti85_peek ti85_poke ti85_write "")
+if(undefined)
+  message(FATAL_ERROR "the 68000 model needs symbols nobody provides: ${undefined}")
+endif()
