@@ -51,7 +51,9 @@ void parse_label_field(std::string_view line) {
         define_equate(word, line.substr(rest));
     } else if (const std::size_t value = equ_value_start(line, rest); value != no_position) {
         if (word.size() > 1 && word.back() == ':') word.pop_back();
-        define_equate(word, "=" + std::string(line.substr(value)));
+        std::string text(1, '=');
+        text.append(line.substr(value));
+        define_equate(word, text);
     } else {
         define_label(word);
         parse_statements(line.substr(rest));

@@ -165,7 +165,8 @@ bool continue_macro(std::string_view text) {
     if (!latest.exists) return false;
     macro_definition* macro = latest.in_force ? macros.lookup(latest.name) : nullptr;
     if (!macro || text.empty()) return true;
-    const std::string more = " " + std::string(text);
+    std::string more(1, ' ');
+    more.append(text);
     if (macro->parameter_count == 0) {
         macro->literal += more;
     } else {

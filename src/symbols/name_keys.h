@@ -1,7 +1,8 @@
 // How a table of names keys its entries: by the name as written, or, under
-// the option nocase, by its folded spelling. It also keeps the first
-// spelling met of each folded name, so that a name written in another case
-// can be found to be warned about.
+// the option nocase, by its folded spelling. It also keeps one spelling of
+// each folded name (the least in byte order, whatever the order names come
+// in), so that a name written in another case can be found to be warned
+// about.
 #pragma once
 
 #include <string>
@@ -25,13 +26,16 @@ public:
         return it == map.end() ? nullptr : &it->second;
     }
 
-    void remember(std::string_view name) { first_spellings_.try_emplace(fold_text(name), name); }
+    void remember(std::string_view name) {
+        auto [it, added] = spellings_.try_emplace(fold_text(name), name);
+        if (!added && name < it->second) it->second = name;
+    }
 
-    // The first spelling remembered of `name` in any case, or none.
+    // The spelling remembered of `name` in any case, or none.
     const std::string* any_case(std::string_view name) const { return find_any(fold_text(name)); }
 
     void clear() {
-        first_spellings_.clear();
+        spellings_.clear();
         fold_ = false;
     }
 
@@ -40,11 +44,11 @@ public:
 
 private:
     const std::string* find_any(const std::string& folded) const {
-        auto it = first_spellings_.find(folded);
-        return it == first_spellings_.end() ? nullptr : &it->second;
+        auto it = spellings_.find(folded);
+        return it == spellings_.end() ? nullptr : &it->second;
     }
 
-    text_map<std::string> first_spellings_;
+    text_map<std::string> spellings_;
     bool fold_ = false;
 };
 

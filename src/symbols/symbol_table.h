@@ -33,12 +33,14 @@ public:
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
-    // The entry first defined under a name that differs from `name` in
-    // case at most, if any.
+    // An entry whose name differs from `name` in case at most, if any. The
+    // spellings are gathered at the first call, so that the many insertions
+    // of the parse do not pay for them.
     symbol_entry* lookup_any_case(std::string_view name);
     void clear() {
         entries_.clear();
         keys_.clear();
+        spellings_gathered_ = false;
     }
     // From now on names match regardless of case; set while the table is
     // empty.
@@ -47,6 +49,7 @@ public:
 private:
     text_map<symbol_entry> entries_;
     name_keys keys_;
+    bool spellings_gathered_ = false;
 };
 
 inline symbol_table symbols;
