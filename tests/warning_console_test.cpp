@@ -45,5 +45,15 @@ TEST(WarningConsole, NoCountWithoutWarnings) {
     EXPECT_EQ("", test::after_banner(run.console));
 }
 
+TEST(WarningConsole, EachRunCountsItsOwnWarnings) {
+    for (int run = 0; run < 2; ++run) {
+        const std::string console = test::convert_source(".list\n", {"cleanup"}).console;
+        const std::string last = "1 warning: 1 Unknown directive\n";
+        ASSERT_GE(console.size(), last.size());
+        EXPECT_EQ(last, console.substr(console.size() - last.size())) << run;
+        EXPECT_NE(std::string::npos, console.find("in.z80:1: ******** WARNING: Unknown directive list\n"));
+    }
+}
+
 }  // namespace
 }  // namespace zedmorph

@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "core/output.h"
 #include "core/source_origin.h"
+#include "parser/file_reading.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
 #include "symbols/definitions.h"
@@ -22,6 +23,7 @@ void reset_run_state() {
     nesting = parse_nesting{};
     pcrl_label_counter = 0;
     nc_label_counter = 0;
+    current_file = nullptr;
     reset_source_origins();
     reset_warning_counts();
 }
