@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "parser/name_scan.h"
 #include "symbols/macros.h"
 #include "symbols/symbol_table.h"
 
@@ -15,12 +16,6 @@ constexpr int max_condition_depth = 64;
 // Steps one condition may take: names that each stand for two others would
 // otherwise double the work at every level.
 constexpr std::size_t max_condition_steps = 100000;
-
-bool is_name_start(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
 
 int digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -4,7 +4,6 @@
 
 #include "core/blanks.h"
 #include "core/item_list.h"
-#include "core/nocase.h"
 #include "core/output.h"
 #include "parser/define_substitution.h"
 #include "parser/directives.h"
