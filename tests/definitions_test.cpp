@@ -55,6 +55,22 @@ TEST_F(Definitions, SystemCallNamesFollowTurbo) {
                     {"OTH_CLEAR", SYMBOL_SYSTEM_CALL, "ti85lib3@0014"}});
 }
 
+// The shell header's other calls follow the seventeen, from entry 0016 on,
+// and win over the header's own equates of their ROM_CALL indices.
+TEST_F(Definitions, ShellHeaderCallsAreSystemCalls) {
+    listing_of("BUSY_ON = $0D\n nop\n");
+    expect_symbols({{"TR_CHARPUT", SYMBOL_SYSTEM_CALL, "ti85lib2@0016"},
+                    {"D_LT_STR", SYMBOL_SYSTEM_CALL, "ti85lib2@0017"},
+                    {"GET_T_CUR", SYMBOL_SYSTEM_CALL, "ti85lib2@0018"},
+                    {"SCROLL_UP", SYMBOL_SYSTEM_CALL, "ti85lib2@0019"},
+                    {"CLEARTEXT", SYMBOL_SYSTEM_CALL, "ti85lib2@001A"},
+                    {"BUSY_ON", SYMBOL_SYSTEM_CALL, "ti85lib2@001B"},
+                    {"BUSY_OFF", SYMBOL_SYSTEM_CALL, "ti85lib2@001C"},
+                    {"STORE_KEY", SYMBOL_SYSTEM_CALL, "ti85lib2@001D"}});
+    listing_of(" nop\n", {"turbo"});
+    expect_symbols({{"STORE_KEY", SYMBOL_SYSTEM_CALL, "ti85lib3@001D"}});
+}
+
 TEST_F(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
     EXPECT_EQ(lines({"   Line:loop:", "  Label:loop", "   Line:loop: nop", "  Label:loop",
                      "Instruc: nop - Arg1  - Arg2 ", "   Line:CLEARLCD", "  Label:CLEARLCD"}),

@@ -12,15 +12,15 @@ using test::joined;
 
 TEST(WarningConsole, FileAndLineFirstAndACountByKindLast) {
     const test::run_result run = test::run_with_files(
-        {{"in.z80", " nop\n#include defs.inc\n ROM_CALL(BUSY_ON)\n djnz there\n .nolist\n"},
-         {"defs.inc", "\n.list\nBUSY_ON = $0D\n"}},
+        {{"in.z80", " nop\n#include defs.inc\n ROM_CALL(DRAW_LINE)\n djnz there\n .nolist\n"},
+         {"defs.inc", "\n.list\nDRAW_LINE = $0D\n"}},
         {"nooriginal"});
     EXPECT_EQ(joined({"******** WARNING: Unknown directive list",
-                      "******** WARNING: ROM_CALL of a name that is not a system call BUSY_ON",
+                      "******** WARNING: ROM_CALL of a name that is not a system call DRAW_LINE",
                       "******** WARNING: Unknown directive nolist",
                       "**** This program converted from Z80 to 68K by Zedmorph 0.6",
-                      "        INCLUDE \"sim_ti85.h\"", "        nop", "BUSY_ON    equ      $0D",
-                      "******** WARNING: Jump target is not a label BUSY_ON: the 68000 program "
+                      "        INCLUDE \"sim_ti85.h\"", "        nop", "DRAW_LINE    equ      $0D",
+                      "******** WARNING: Jump target is not a label DRAW_LINE: the 68000 program "
                       "cannot reach a Z80 address",
                       "        jsr      $0D",
                       "******** WARNING: Jump target is not a label there: the 68000 program "
@@ -29,9 +29,9 @@ TEST(WarningConsole, FileAndLineFirstAndACountByKindLast) {
                       "        bne     RA_there", "program_end:", "        END"}),
               run.output);
     EXPECT_EQ(joined({"defs.inc:2: ******** WARNING: Unknown directive list",
-                      "in.z80:3: ******** WARNING: ROM_CALL of a name that is not a system call BUSY_ON",
+                      "in.z80:3: ******** WARNING: ROM_CALL of a name that is not a system call DRAW_LINE",
                       "in.z80:5: ******** WARNING: Unknown directive nolist",
-                      "in.z80:3: ******** WARNING: Jump target is not a label BUSY_ON: the 68000 "
+                      "in.z80:3: ******** WARNING: Jump target is not a label DRAW_LINE: the 68000 "
                       "program cannot reach a Z80 address",
                       "in.z80:4: ******** WARNING: Jump target is not a label there: the 68000 "
                       "program cannot reach a Z80 address",

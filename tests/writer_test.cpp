@@ -19,8 +19,7 @@ using test::capture;
 using test::captured;
 
 const std::string title =
-    std::string("**** This program converted from Z80 to 68K by Zedmorph ") + zedmorph_version +
-    "\n";
+    "**** This program converted from Z80 to 68K by Zedmorph " + std::string(zedmorph_version) + "\n";
 const std::string plain_header = title + "        INCLUDE \"sim_ti85.h\"\n";
 const char* const plain_footer =
     "program_end:\n"

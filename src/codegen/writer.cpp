@@ -1,5 +1,6 @@
 #include "codegen/writer.h"
 
+#include "codegen/gas_dialect.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -110,9 +111,12 @@ void write_items() {
 }
 
 void write_program() {
+    start_gas_dialect();
+    output_rewrite = options.gas ? rewrite_for_gas : nullptr;
     write_header();
     write_items();
     write_footer();
+    output_rewrite = nullptr;
 }
 
 }  // namespace zedmorph

@@ -72,6 +72,9 @@ struct program_list {
     source_item* head = nullptr;
     source_item* tail = nullptr;
     std::vector<std::vector<source_item>> pool;
+    // Moves on with every insertion, removal and clearing, and never goes
+    // back: what is worked out from the list holds while this stays the same.
+    std::uint64_t changes = 0;
 
     void clear();
 };

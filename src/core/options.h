@@ -17,7 +17,9 @@ struct option_set {
     int smc2 = 0;
     int turbo = 0;
     int nocase = 0;  // names match regardless of case
+    int gas = 0;  // spelled for GNU as in MRI mode
     hack_state zkart3dhack = HACK_OFF;
+    int strict = 0;  // any warning makes the exit status 1
 };
 
 inline option_set options;

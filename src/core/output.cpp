@@ -82,6 +82,16 @@ void count_warning(std::string_view kind) {
     warning_counts.emplace_back(kind, 1);
 }
 
+// printf's text of format into line, by vsnprintf.
+void format_general(std::string& line, const char* format, std::va_list args) {
+    std::va_list measure;
+    va_copy(measure, args);
+    const int size = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    line.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
+}
+
 }  // namespace
 
 void emit(const char* format, ...) {
@@ -92,13 +102,11 @@ void emit(const char* format, ...) {
     va_start(args, format);
     std::va_list again;
     va_copy(again, args);
-    if (format_plain(line, format, args)) {
-        std::fwrite(line.data(), 1, line.size(), output_file);
-    } else {
-        std::vfprintf(output_file, format, again);
-    }
+    if (!format_plain(line, format, args)) format_general(line, format, again);
     va_end(again);
     va_end(args);
+    if (output_rewrite) output_rewrite(line);
+    std::fwrite(line.data(), 1, line.size(), output_file);
 }
 
 void say(const char* format, ...) {
@@ -109,6 +117,7 @@ void say(const char* format, ...) {
 }
 
 void warn(const char* format, ...) {
+    ++warnings_written;
     std::va_list args;
     va_start(args, format);
     std::va_list again;
@@ -134,6 +143,15 @@ void say_warning_summary() {
         separator = ", ";
     }
     say("%s\n", line.c_str());
+}
+
+void warn_console(const char* format, ...) {
+    ++warnings_written;
+    std::va_list args;
+    va_start(args, format);
+    std::vfprintf(console_file, format, args);
+    va_end(args);
+    count_warning(warning_kind(format));
 }
 
 }  // namespace zedmorph

@@ -4,12 +4,19 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace zedmorph {
 
 inline std::FILE* output_file = nullptr;
 inline std::FILE* console_file = stdout;
+
+// Rewrites each finished piece of emitted text (whole lines) into the
+// output's dialect before it is written; none: written as formatted.
+inline void (*output_rewrite)(std::string& text) = nullptr;
+// Warnings written in this run, for the option strict.
+inline int warnings_written = 0;
 
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -18,10 +25,14 @@ void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // printf into the output file, then the same text onto the console after
-// the "file:line: " of current_origin. The warning is counted by its kind:
-// the fixed words of the format after "******** WARNING: ", up to the first
-// conversion.
+// the "file:line: " of current_origin; counts as a warning. Warnings are
+// also counted by kind: the fixed words of the format after
+// "******** WARNING: ", up to the first conversion.
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A warning about the command line rather than the source: onto the console
+// only, and counted.
+void warn_console(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Forgets the warnings counted so far.
 void reset_warning_counts();

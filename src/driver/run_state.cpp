@@ -26,6 +26,8 @@ void reset_run_state() {
     current_file = nullptr;
     reset_source_origins();
     reset_warning_counts();
+    output_rewrite = nullptr;
+    warnings_written = 0;
 }
 
 }  // namespace zedmorph

@@ -48,6 +48,7 @@ bool read_source_line(std::FILE* file, std::string& line) {
     if (std::feof(file) || std::ferror(file)) return false;
     if (!read_physical_line(file, line)) return false;
     nesting.source_bytes += line.size() + 1;
+    if (nesting.include_depth == 0) nesting.input_file_bytes += line.size() + 1;
     ++current_origin.line;
 
     item_append(ITEM_LINE, line);

@@ -1,5 +1,6 @@
 #include "parser/statements.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/blanks.h"
@@ -33,20 +34,29 @@ void check_rom_call(const macro_definition& macro, std::string_view use) {
 }
 
 // The use is parsed as the statements of its expansion. Beyond the nesting
-// depth, or once expansions have used up the run's allowance, it is dropped
-// with a warning. What a built-in macro expands to is not matched against
-// the program's macros again: a "#define jp DONT_USE" guard leaves JUMP_
-// working.
+// depth, or once expansions have used up the run's allowance of text or of
+// statements, it is dropped with a warning.
+bool expansion_allowed(const std::string& use, std::string& expansion) {
+    if (nesting.expansion_depth >= max_expansion_depth) return false;
+    if (!expand_macro(use, expansion, expansion_allowance())) return false;
+    const std::size_t statements =
+        static_cast<std::size_t>(std::count(expansion.begin(), expansion.end(), '\\')) + 1;
+    if (!statements_allowed(statements)) return false;
+    nesting.expansion_statements += statements;
+    nesting.expansion_bytes += expansion.size() + 1;
+    return true;
+}
+
+// What a built-in macro expands to is not matched against the program's
+// macros again: a "#define jp DONT_USE" guard leaves JUMP_ working.
 void expand_and_parse(const std::string& use) {
     std::string expansion;
-    if (nesting.expansion_depth >= max_expansion_depth ||
-        !expand_macro(use, expansion, expansion_allowance())) {
+    if (!expansion_allowed(use, expansion)) {
         warn("******** WARNING: Macro expansion too deep %s\n", use.c_str());
         return;
     }
     const macro_definition& macro = *find_macro(use.substr(0, use.find('(')));
     check_rom_call(macro, use);
-    nesting.expansion_bytes += expansion.size() + 1;
     ++nesting.expansion_depth;
     parse_statements(expansion, !macro.builtin);
     --nesting.expansion_depth;

@@ -21,6 +21,10 @@ constexpr system_call system_calls[] = {
     {"D_ZM_STR", "000E"},   {"UNPACK_HL", "000F"}, {"CP_HL_DE", "0010"},
     {"D_HL_DECI", "0011"},  {"OTH_EXIT", "0012"},  {"OTH_ARROW", "0013"},
     {"OTH_CLEAR", "0014"},  {"UNPACK_HL+2", "0015"},
+    // The shell header's other calls, numbered after the first seventeen.
+    {"TR_CHARPUT", "0016"}, {"D_LT_STR", "0017"},  {"GET_T_CUR", "0018"},
+    {"SCROLL_UP", "0019"},  {"CLEARTEXT", "001A"}, {"BUSY_ON", "001B"},
+    {"BUSY_OFF", "001C"},   {"STORE_KEY", "001D"},
 };
 
 std::string_view trim_blanks(std::string_view s) {

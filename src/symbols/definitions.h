@@ -13,7 +13,7 @@ namespace zedmorph {
 // Numbers the labels made for location-relative equates: __pcrl_0, __pcrl_1...
 inline int pcrl_label_counter = 0;
 
-// Enters the 17 system-call names (their library entries depend on
+// Enters the 25 system-call names (their library entries depend on
 // options.turbo); a name already defined stays as it is.
 void init_symbols();
 

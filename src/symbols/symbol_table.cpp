@@ -4,6 +4,7 @@ namespace zedmorph {
 
 symbol_entry* symbol_table::insert(int kind, std::string_view name, std::string_view value,
                                    source_item* item) {
+    ++changes_;
     if (spellings_gathered_) keys_.remember(name);
     auto [it, added] = entries_.try_emplace(keys_.key(name));
     symbol_entry& entry = it->second;

@@ -3,6 +3,7 @@
 // (letter case counts), or, under the option nocase, regardless of case.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -41,15 +42,20 @@ public:
         entries_.clear();
         keys_.clear();
         spellings_gathered_ = false;
+        ++changes_;
     }
     // From now on names match regardless of case; set while the table is
     // empty.
     void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
+    // Moves on with every insertion and clearing, and never goes back: what
+    // is worked out from the table holds while this stays the same.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     text_map<symbol_entry> entries_;
     name_keys keys_;
     bool spellings_gathered_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 inline symbol_table symbols;

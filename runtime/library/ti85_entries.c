@@ -1,0 +1,106 @@
+/* What the support library's entries do on the C side: each entry (in
+ * ti85lib.s) saved the registers d1-d7, a0-a6 and passes them as an array. */
+#include "../model/ti85_model.h"
+#include "ti85_host.h"
+
+/* The registers a library entry saved: d1-d7, then a0-a6. */
+enum {
+    SAVED_D1 = 0, SAVED_D2 = 1, SAVED_D3 = 2, SAVED_D4 = 3, SAVED_D5 = 4, SAVED_D6 = 5, SAVED_D7 = 6,
+    SAVED_A0 = 7, SAVED_A3 = 10, SAVED_A4 = 11
+};
+
+static void take_status(enum ti85_status status)
+{
+    if (status == TI85_EXIT) end_run(STATUS_DONE);
+    if (status == TI85_NO_KEYS)
+        stop_run(STATUS_NO_KEYS, "zedmorph-run: the key script ran out while a key was waited for\n");
+}
+
+/* The Z80 registers from their 68000 places, for the model and --state. */
+static void take_registers(const unsigned long *saved)
+{
+    const unsigned char *flag_word = (const unsigned char *)saved[SAVED_A0];
+    last_regs.a = (unsigned char)saved[SAVED_D7];
+    last_regs.bc = (unsigned short)saved[SAVED_D2];
+    last_regs.de = (unsigned short)saved[SAVED_D3];
+    last_regs.hl = (unsigned short)saved[SAVED_D4];
+    last_regs.zero = (flag_word[1] >> 2) & 1;
+    last_regs.carry = flag_word[1] & 1;
+    last_ix = (unsigned short)saved[SAVED_D5];
+    last_iy = (unsigned short)saved[SAVED_D6];
+}
+
+/* A system call: the registers to the model and back; the flags the call
+ * returns go into the flag word's low byte (the condition codes: Z is bit 2,
+ * C bit 0 and X bit 4). */
+void __rt_call(long call, unsigned long *saved)
+{
+    unsigned char *flag_word = (unsigned char *)saved[SAVED_A0];
+    enum ti85_status status;
+    take_registers(saved);
+    status = ti85_call((enum ti85_call)call, &last_regs);
+    saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | last_regs.a;
+    saved[SAVED_D2] = (saved[SAVED_D2] & ~0xFFFFul) | last_regs.bc;
+    saved[SAVED_D3] = (saved[SAVED_D3] & ~0xFFFFul) | last_regs.de;
+    saved[SAVED_D4] = (saved[SAVED_D4] & ~0xFFFFul) | last_regs.hl;
+    flag_word[1] = (unsigned char)((last_regs.zero ? 4 : 0) | (last_regs.carry ? 0x11 : 0));
+    take_status(status);
+}
+
+/* The program's top level returned: saved holds its registers. */
+__attribute__((noreturn)) void __rt_finish(unsigned long *saved)
+{
+    take_registers(saved);
+    end_run(STATUS_DONE);
+}
+
+/* halt: a run with no keys left ends here, with these registers. */
+void __rt_halt(long unused, const unsigned long *saved)
+{
+    (void)unused;
+    take_registers(saved);
+    if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE);
+}
+
+/* in and out: the port in d1, the byte in the low byte of d7. */
+void __rt_port_in(long unused, unsigned long *saved)
+{
+    (void)unused;
+    saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | ti85_port_in((unsigned char)saved[SAVED_D1]);
+}
+
+void __rt_port_out(long unused, const unsigned long *saved)
+{
+    (void)unused;
+    ti85_port_out((unsigned char)saved[SAVED_D1], (unsigned char)saved[SAVED_D7]);
+}
+
+/* ldir and lddr on the Z80 registers (BC counts, 0 meaning 65536); a3 and
+ * a4 then hold the places of the new DE and HL. */
+void __rt_block_move(long step, unsigned long *saved)
+{
+    unsigned short bc = (unsigned short)saved[SAVED_D2];
+    unsigned short de = (unsigned short)saved[SAVED_D3];
+    unsigned short hl = (unsigned short)saved[SAVED_D4];
+    do {
+        ti85_poke(de, ti85_peek(hl));
+        de = (unsigned short)(de + step);
+        hl = (unsigned short)(hl + step);
+    } while (--bc != 0);
+    saved[SAVED_D2] &= ~0xFFFFul;
+    saved[SAVED_D3] = (saved[SAVED_D3] & ~0xFFFFul) | de;
+    saved[SAVED_D4] = (saved[SAVED_D4] & ~0xFFFFul) | hl;
+    saved[SAVED_A3] = (unsigned long)z80_byte(de);
+    saved[SAVED_A4] = (unsigned long)z80_byte(hl);
+}
+
+/* ld a,r: a byte that changes from read to read. */
+unsigned char __rt_random(void)
+{
+    static unsigned long seed = 0x2545F491ul;
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return (unsigned char)(seed >> 8);
+}
+

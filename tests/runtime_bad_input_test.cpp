@@ -1,0 +1,70 @@
+// Runs that go wrong end with one clear message and a status of their own,
+// never a hang.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "support/runtime_fixture.h"
+
+namespace zedmorph {
+namespace {
+
+class RuntimeBadInput : public test::runtime_run {};
+
+TEST_F(RuntimeBadInput, NeverEndingProgramMeetsTheStepLimit) {
+    const test::process_result result = run("loop: jr loop\n", {"--steps", "1"});
+    EXPECT_EQ(3, result.status);
+    EXPECT_NE(std::string::npos, result.err.find("the step limit was reached")) << result.err;
+}
+
+TEST_F(RuntimeBadInput, KeyScriptRunsOut) {
+    const test::process_result result = run(" ROM_CALL(OTH_PAUSE)\n ROM_CALL(OTH_PAUSE)\n ret\n", {}, "enter\n");
+    EXPECT_EQ(2, result.status);
+    EXPECT_NE(std::string::npos, result.err.find("the key script ran out")) << result.err;
+}
+
+TEST_F(RuntimeBadInput, UnknownKeyName) {
+    const test::process_result result = run(" ret\n", {}, "enter\nbanana\n");
+    EXPECT_EQ(5, result.status);
+    EXPECT_EQ("unknown key banana at line 2\n", result.err);
+}
+
+TEST_F(RuntimeBadInput, PointerOutsideTheModelledMemory) {
+    // The label makes the pointer's address be worked out at run time.
+    const test::process_result result = run(" ld hl,$1000\nstore: ld (hl),a\n ret\n", {});
+    EXPECT_EQ(4, result.status);
+    EXPECT_NE(std::string::npos, result.err.find("$1000 as a pointer: outside the modelled memory"))
+        << result.err;
+}
+
+TEST_F(RuntimeBadInput, JumpOutsideTheProgram) {
+    const test::process_result result = run(" ld hl,$A000\n jp (hl)\n", {});
+    EXPECT_EQ(4, result.status);
+    EXPECT_NE(std::string::npos, result.err.find("outside the modelled memory")) << result.err;
+}
+
+// Without the cross assembler on PATH the script names the package to
+// install. PATH holds only what the script needs besides.
+TEST_F(RuntimeBadInput, MissingToolNamesItsPackage) {
+    const std::string bin = dir_ + "/bin";
+    std::filesystem::create_directory(bin);
+    for (const char* tool : {"bash", "dirname", "basename", "mktemp", "rm", "cat", "grep", "cp", "timeout"}) {
+        for (const char* dir : {"/usr/bin/", "/bin/"}) {
+            const std::string target = std::string(dir) + tool;
+            if (access(target.c_str(), X_OK) == 0) {
+                std::filesystem::create_symlink(target, bin + "/" + tool);
+                break;
+            }
+        }
+    }
+    test::write_file(dir_ + "/prog.z80", " ret\n");
+    const test::process_result result = test::run_process(ZEDMORPH_RUN, {"prog.z80"}, dir_, "", bin);
+    EXPECT_EQ(127, result.status);
+    EXPECT_NE(std::string::npos, result.err.find("install the Debian package binutils-m68k-linux-gnu"))
+        << result.err;
+}
+
+}  // namespace
+}  // namespace zedmorph
