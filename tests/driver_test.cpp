@@ -228,8 +228,8 @@ TEST(Driver, StrictEndsWithStatusOneAfterAnyWarning) {
     } cases[] = {
         {" nop\n", {"strict"}, 0},
         {" nop\n", {"STRICT", "turbo", "debug"}, 0},
-        {" exx\n", {"strict"}, 1},
-        {" exx\n", {}, 0},
+        {" daa\n", {"strict"}, 1},
+        {" daa\n", {}, 0},
         {".list\n", {"cleanup", "strict"}, 1},
         {" nop\n", {"strict", "smc"}, 1},
         {" nop\n", {"smc"}, 0},
@@ -246,9 +246,9 @@ TEST(Driver, StrictEndsWithStatusOneAfterAnyWarning) {
 // "-" is standard input as the source and standard output as the program;
 // then the banner, warnings and messages go to standard error.
 TEST(Driver, DashReadsStandardInputAndWritesStandardOutput) {
-    const std::string source = " exx\n";
-    const std::string warning = "******** WARNING: Error on instruction exx , \n";
-    const std::string listing = listing_head + "   Line: exx\nInstruc: exx - Arg1  - Arg2 \n";
+    const std::string source = " daa\n";
+    const std::string warning = "******** WARNING: Error on instruction daa , \n";
+    const std::string listing = listing_head + "   Line: daa\nInstruc: daa - Arg1  - Arg2 \n";
     scratch_dir dir;
 
     test::streams run = test::run_binary_with_streams(dir.path, {"-", "out.lst", "debug"}, source);

@@ -66,8 +66,19 @@ std::string_view warning_kind(std::string_view format) {
     constexpr std::string_view lead = "******** WARNING: ";
     if (format.substr(0, lead.size()) == lead) format.remove_prefix(lead.size());
     format = format.substr(0, format.find_first_of("%\n"));
-    while (!format.empty() && (format.back() == ' ' || format.back() == ':')) {
-        format.remove_suffix(1);
+    // "... the target of %s at %s" is of the kind "... the target".
+    for (bool trimmed = true; trimmed;) {
+        while (!format.empty() && (format.back() == ' ' || format.back() == ':')) {
+            format.remove_suffix(1);
+        }
+        trimmed = false;
+        for (std::string_view joint : {" of", " at", " in", " to"}) {
+            if (format.size() > joint.size() &&
+                format.substr(format.size() - joint.size()) == joint) {
+                format.remove_suffix(joint.size());
+                trimmed = true;
+            }
+        }
     }
     return format;
 }

@@ -52,27 +52,27 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
 
 namespace {
 
-// Whether the first instruction or data item from `start` on is an
-// instruction. Every item passed on the way has the same answer, so each is
+// The instruction that comes first from `start` on, before any data item
+// (or none). Every item passed on the way has the same answer, so each is
 // remembered: however many uses of label+1 and however long the stretches
 // of labels and lines, every item is walked over once while the list stays
 // as it is.
-bool heads_instruction(const source_item* start) {
+source_item* instruction_heading(source_item* start) {
     static std::uint64_t list_changes = 0;
-    static std::unordered_map<const source_item*, bool> known;
+    static std::unordered_map<const source_item*, source_item*> known;
     if (known.empty() || list_changes != item_list.changes) {
         known.clear();
         list_changes = item_list.changes;
     }
     std::vector<const source_item*> passed;
-    bool answer = false;
-    for (const source_item* item = start; item; item = item->next) {
+    source_item* answer = nullptr;
+    for (source_item* item = start; item; item = item->next) {
         if (auto found = known.find(item); found != known.end()) {
             answer = found->second;
             break;
         }
         if (item->kind == ITEM_INSTRUCTION) {
-            answer = true;
+            answer = item;
             break;
         }
         if (item->kind == ITEM_DB_VALUE || item->kind == ITEM_DB_STRING ||
@@ -88,11 +88,16 @@ bool heads_instruction(const source_item* start) {
 }  // namespace
 
 int smc_offset(const std::optional<linear_expr>& expr) {
-    if (classify_expression(expr) != EXPR_ADDRESS) return 0;
-    if (expr->terms.size() != 1 || expr->constant != 1) return 0;
+    if (expr && expr->constant != 1) return 0;
+    return instruction_at_label_plus(expr) ? 2 : 0;
+}
+
+source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr) {
+    if (classify_expression(expr) != EXPR_ADDRESS) return nullptr;
+    if (expr->terms.size() != 1) return nullptr;
     const symbol_entry* entry = find_symbol(expr->terms.front().name);
-    if (!entry || !entry->item) return 0;
-    return heads_instruction(entry->item) ? 2 : 0;
+    if (!entry || !entry->item) return nullptr;
+    return instruction_heading(entry->item);
 }
 
 }  // namespace zedmorph

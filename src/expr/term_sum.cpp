@@ -45,6 +45,15 @@ void put_back(term_sum& sum, std::list<sum_term>& from, term_iterator term) {
     sum.terms.splice(sum.reversed ? sum.terms.begin() : sum.terms.end(), from, term);
 }
 
+// Where the terms stand, front first, whichever way the list lies.
+std::vector<term_iterator> in_order(term_sum& sum) {
+    std::vector<term_iterator> order;
+    order.reserve(sum.terms.size());
+    for (auto it = sum.terms.begin(); it != sum.terms.end(); ++it) order.push_back(it);
+    if (sum.reversed) std::reverse(order.begin(), order.end());
+    return order;
+}
+
 // The terms front first, whichever way the list lies.
 template <class F>
 void for_each_in_order(const term_sum& sum, F&& visit) {
@@ -115,10 +124,7 @@ namespace {
 // list is turned round, and the terms of `left` follow in their order.
 void add_into_longer(term_sum& left, term_sum&& right) {
     if (!right.indexed) build_index(right);
-    std::vector<term_iterator> order;
-    order.reserve(left.terms.size());
-    for (auto it = left.terms.begin(); it != left.terms.end(); ++it) order.push_back(it);
-    if (left.reversed) std::reverse(order.begin(), order.end());
+    const std::vector<term_iterator> order = in_order(left);
     std::vector<term_iterator> touched;
     for (term_iterator term : order) {
         std::string key = folded(term->name);
@@ -164,8 +170,7 @@ void add_sum(term_sum& left, term_sum&& right) {
     // each term of `left` is touched at most once here.
     std::vector<term_iterator> touched;
     touched.reserve(right.terms.size());
-    for (auto it = right.terms.begin(); it != right.terms.end();) {
-        auto next = std::next(it);
+    for (term_iterator it : in_order(right)) {
         std::string key = folded(it->name);
         auto found = left.index.find(key);
         it->coefficient = signed_in(left, signed_in(right, it->coefficient));
@@ -179,7 +184,6 @@ void add_sum(term_sum& left, term_sum&& right) {
             left.index.emplace(std::move(key), placed);
             touched.push_back(placed);
         }
-        it = next;
     }
     if (left.may_hold_zeros) {
         drop_zero_terms(left);

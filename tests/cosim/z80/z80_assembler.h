@@ -1,0 +1,21 @@
+// Assembles a TI-85 shell source for the Z80 with pasmo.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace cosim {
+
+struct z80_image {
+    std::array<std::uint8_t, 0x10000> memory{};
+    std::uint16_t start = 0;
+    std::string error;  // empty when the program assembled
+};
+
+// True when pasmo is on the PATH.
+bool have_pasmo();
+
+z80_image assemble_for_z80(const std::string& source_path);
+
+}  // namespace cosim

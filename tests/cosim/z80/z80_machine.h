@@ -1,0 +1,36 @@
+// Runs an assembled shell program on a Z80 inside the TI-85 model, the way a
+// converted program runs on the 68000 runtime: same keys, same step limit,
+// same text at the end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "z80_assembler.h"
+
+namespace cosim {
+
+struct run_request {
+    std::string keys;  // the key script, key names one a line
+    unsigned long step_limit = 10'000'000;
+    bool write_state = false;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> dumps;  // start, length
+};
+
+struct run_outcome {
+    int status = 0;
+    std::string output;   // what the program writes on standard output
+    std::string message;  // the one line for standard error, empty at a clean end
+};
+
+// Exit statuses of a run that does not end cleanly.
+inline constexpr int status_bad_keys = 1;
+inline constexpr int status_out_of_keys = 2;
+inline constexpr int status_step_limit = 3;
+inline constexpr int status_bad_write = 4;
+
+run_outcome run_on_z80(const z80_image& image, const run_request& request);
+
+}  // namespace cosim
