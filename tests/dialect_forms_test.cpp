@@ -66,6 +66,7 @@ TEST(DialectForms, EquSpellingsAreEquates) {
     }
     check_listings({
         {"SIZE: .equ 8\n", {"   Line:SIZE: .equ 8", "  Equate:Symbol SIZE - Value  8"}},
+        {"SIZE:.equ 8\n", {"   Line:SIZE:.equ 8", "  Equate:Symbol SIZE - Value  8"}},
         {"x .equ $+1\n", {"   Line:x .equ $+1", "  Label:__pcrl_0", "  Equate:Symbol x - Value __pcrl_0+1"}},
         // Only the word equ: equals is an instruction after a label.
         {"SIZE equals 8\n", {"   Line:SIZE equals 8", "  Label:SIZE", instruction("equals", "8")}},

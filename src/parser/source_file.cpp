@@ -29,6 +29,13 @@ std::size_t equ_value_start(std::string_view line, std::size_t rest) {
     return p;
 }
 
+// `name .equ value` is `name = value`.
+void define_equ(std::string_view name, std::string_view value) {
+    std::string text(1, '=');
+    text.append(value);
+    define_equate(name, text);
+}
+
 // A line that starts in the first column with something else than a blank
 // or a directive: a label, with or without a colon, or the name of an equate.
 void parse_label_field(std::string_view line) {
@@ -40,6 +47,10 @@ void parse_label_field(std::string_view line) {
     const std::size_t colon = line.substr(0, after_word).find(':', 1);
     if (colon != std::string_view::npos && colon + 1 < after_word &&
         !is_space_or_tab(line[colon + 1])) {
+        if (const std::size_t value = equ_value_start(line, colon + 1); value != no_position) {
+            define_equ(line.substr(0, colon), line.substr(value));
+            return;
+        }
         define_label(std::string(line.substr(0, colon)));
         parse_statements(line.substr(colon + 1));
         return;
@@ -51,9 +62,7 @@ void parse_label_field(std::string_view line) {
         define_equate(word, line.substr(rest));
     } else if (const std::size_t value = equ_value_start(line, rest); value != no_position) {
         if (word.size() > 1 && word.back() == ':') word.pop_back();
-        std::string text(1, '=');
-        text.append(line.substr(value));
-        define_equate(word, text);
+        define_equ(word, line.substr(value));
     } else {
         define_label(word);
         parse_statements(line.substr(rest));
