@@ -1,7 +1,7 @@
 // Conditional assembly: #if, #ifdef, #ifndef, #else and #endif (also with
 // "."), nested to any depth within one file. Lines of a branch not taken
-// make no items beyond their ITEM_LINE, so that they still show in the
-// output as original lines.
+// make no items beyond the line reader's own (the line and its comment), so
+// that they still show in the output as original lines.
 #pragma once
 
 #include <string_view>
