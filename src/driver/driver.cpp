@@ -128,7 +128,10 @@ int convert(const std::vector<std::string>& args, std::FILE*& input) {
         return status_output_failed;
     }
     read_options(args);
-    if (parse_program(input) != 0) run_mode_passes();
+    // Warnings name the file as given; standard input has no name.
+    const std::string name = args[1] == standard_stream_name ? "<stdin>" : args[1];
+    if (parse_program(input, name) != 0) run_mode_passes();
+    say_warning_summary();
     return status_done;
 }
 
