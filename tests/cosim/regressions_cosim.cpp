@@ -8,7 +8,6 @@ const std::vector<cosim::cosim_case> regressions{
     // Flag liveness counted inc sp and dec sp as flag writers, so the flags
     // of the xor were not saved for the probes.
     {.name = "flags_across_inc_dec_sp",
-     .mark = "differs: flag liveness takes inc sp and dec sp for flag writers; the Z80 keeps the flags",
      .code = R"(
         xor a
         inc sp
@@ -17,7 +16,6 @@ const std::vector<cosim::cosim_case> regressions{
     // From a generated program: the carry of add hl,rr read after an inc of
     // another register.
     {.name = "carry_of_add_hl_across_inc",
-     .mark = "differs: inc and dec change the carry; the Z80 keeps it",
      .code = R"(
         ld hl,$F000
         ld bc,$2000

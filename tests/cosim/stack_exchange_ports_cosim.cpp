@@ -99,7 +99,6 @@ const std::vector<cosim::cosim_case> stack_exchange_ports{
         nop
 )"},
     {.name = "shadow_registers",
-     .mark = "differs: exx and ex af,af' are not translated yet",
      .code = R"(
         ld bc,$1111
         ld de,$2222
@@ -114,7 +113,6 @@ const std::vector<cosim::cosim_case> stack_exchange_ports{
         ex af,af'
 )"},
     {.name = "block_compare_and_single_moves",
-     .mark = "differs: cpir, ldi and ldd are not translated yet",
      .code = R"(
         ld hl,source
         ld bc,6
