@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
-#include <sys/wait.h>
+#include "support/process.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,37 +41,8 @@ bool file_exists(const std::string& path) { return fs::exists(path); }
 
 streams run_binary_with_streams(const std::string& dir, const std::vector<std::string>& args,
                                const std::string& input) {
-    const std::string in_path = dir + "/.stdin";
-    const std::string out_path = dir + "/.stdout";
-    const std::string err_path = dir + "/.stderr";
-    write_file(in_path, input);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        std::FILE* in = std::fopen(in_path.c_str(), "r");
-        std::FILE* out = std::fopen(out_path.c_str(), "w");
-        std::FILE* err = std::fopen(err_path.c_str(), "w");
-        if (!in || !out || !err) _exit(127);
-        dup2(fileno(in), 0);
-        dup2(fileno(out), 1);
-        dup2(fileno(err), 2);
-        std::vector<char*> argv;
-        std::string program = ZEDMORPH_BINARY;
-        argv.push_back(program.data());
-        std::vector<std::string> copies(args);
-        for (std::string& a : copies) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    streams result;
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    result.out = read_file(out_path);
-    result.err = read_file(err_path);
-    for (const std::string& path : {in_path, out_path, err_path}) fs::remove(path);
-    return result;
+    process_result run = run_process(ZEDMORPH_BINARY, args, dir, input);
+    return {run.status, std::move(run.out), std::move(run.err)};
 }
 
 int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
