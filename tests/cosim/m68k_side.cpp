@@ -36,7 +36,7 @@ std::string m68k_side_missing()
         if (!find_on_path(tool)) return std::string(tool) + " is missing (apt-get install binutils-m68k-linux-gnu)";
     if (!find_on_path("qemu-m68k")) return "qemu-m68k is missing (apt-get install qemu-user)";
     if (!std::filesystem::exists(COSIM_RUN_SCRIPT) || !std::filesystem::exists(COSIM_RUNTIME_LIBRARY))
-        return "the runtime is not built (apt-get install gcc-m68k-linux-gnu)";
+        return "the runtime is not built (apt-get install binutils-m68k-linux-gnu)";
     return {};
 }
 

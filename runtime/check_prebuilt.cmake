@@ -1,0 +1,32 @@
+# Regenerates the runtime's prebuilt assembly into FRESH with REGENERATE and
+# fails, naming each file, where it differs from the committed copies in
+# COMMITTED (a changed, missing or left-over file).
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${REGENERATE} ${FRESH} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${REGENERATE} ${FRESH} failed (${result})")
+endif()
+file(GLOB fresh RELATIVE ${FRESH} ${FRESH}/*.s)
+file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*.s)
+set(stale)
+foreach(name ${fresh})
+  if(NOT EXISTS ${COMMITTED}/${name})
+    list(APPEND stale "${COMMITTED}/${name} is missing")
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FRESH}/${name} ${COMMITTED}/${name}
+    RESULT_VARIABLE different)
+  if(different)
+    list(APPEND stale "${COMMITTED}/${name} differs from what the compiler makes of its C (${FRESH}/${name})")
+  endif()
+endforeach()
+foreach(name ${committed})
+  if(NOT name IN_LIST fresh)
+    list(APPEND stale "${COMMITTED}/${name} has no C source left")
+  endif()
+endforeach()
+if(stale)
+  list(JOIN stale "\n  " lines)
+  message(FATAL_ERROR "the committed 68000 assembly of the runtime is stale:\n  ${lines}\n"
+                      "run runtime/regenerate-prebuilt and commit runtime/library/prebuilt")
+endif()
