@@ -20,6 +20,8 @@ const std::vector<std::vector<std::string>> option_sets = {
     {"exs", "turbo", "smc1", "smc2"},
     {"zkart3dhack"},
     {"nooriginal"},
+    {"gas"},
+    {"gas", "turbo", "exs", "smc1"},
 };
 
 std::string source_path() {

@@ -39,8 +39,10 @@ __rt_exact_stack:
 __rt_z80_return:
         dc.w    0
         ENDC
+* a1 points here: the scratch word, then the shadow registers that exx and
+* ex af,af' exchange: BC', DE', HL', and A'F' (A' in the high byte).
 __rt_scratch:
-        dc.w    0
+        dc.w    0,0,0,0,0
 __rt_half_sp:
         dc.b    0
         EVEN
@@ -81,6 +83,13 @@ __LDIR  MACRO
 
 __LDDR  MACRO
         jsr     __rt_lddr
+        ENDM
+
+* rst n: a call of the restart address n in the ROM, which is not modelled:
+* the run stops there, as at a pointer into the ROM.
+__RST   MACRO
+        move.l  #\1,d0
+        bra     __rt_rom_pointer
         ENDM
 
 * ld a,r: a byte that changes from read to read, into A.

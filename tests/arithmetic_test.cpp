@@ -66,8 +66,6 @@ TEST_F(Arithmetic, Add) {
         {"add", "a", "(1234h)", saving(), "", 1},
         {"add", "hl", "5", {}, "", 1},
         {"add", "(hl)", "a", {}, "", 1},
-        {"adc", "a", "b", saving(), "", 1},
-        {"sbc", "hl", "de", saving(), "", 1},
     };
     check_rows(rows);
 }

@@ -15,18 +15,26 @@
 namespace zedmorph {
 namespace {
 
-const std::string usage_after_name =
-    " infile outfile [options]\n\n"
+const std::string usage_options =
     "Main program options\n"
     "debug          Write parser debugging info instead of converting\n"
     "cleanup        Make cleaned up Z80 source instead of converting\n"
     "nooriginal     Don't put original lines as comments in 68K output\n"
+    "strict         Exit with status 1 when the run wrote any warning\n"
     "\nCode conversion options - Refer to manual for complete descriptions\n"
     "exs            Stores stack return values as Z80 addresses\n"
     "smc1           Handle self-modifying code like 'ld (&code+1),a'\n"
     "smc2           Handle self-modifying code like 'ld hl,&code+1 \\ ld (hl), a'\n"
     "turbo          Makes programs faster but require 32K free memory\n"
+    "gas            Write the output for GNU as (m68k-linux-gnu-as -M)\n"
     "\nProgram-specifc hacks - Refer to manual for complete descriptions\n";
+
+std::string usage_of(const std::string& program) {
+    return "Usage: " + program + " infile outfile [options]\n"
+           "       " + program + " --help | --version\n"
+           "infile - reads standard input; outfile - writes standard output\n\n" +
+           usage_options;
+}
 
 const std::string hack_warning = "******** WARNING : This hack is not yet completely stable !!!\n";
 const std::string listing_head = "Begin parser debugging output:\n";
@@ -42,7 +50,7 @@ TEST(Driver, UsageWithFewerThanTwoFileNames) {
     std::string console;
     // 666 keeps its low eight bits through the process exit status.
     EXPECT_EQ(666 & 0xff, test::run_binary_in(dir.path, {"in.z80"}, console));
-    EXPECT_EQ("Usage: " + std::string(ZEDMORPH_BINARY) + usage_after_name, test::after_banner(console));
+    EXPECT_EQ(usage_of(ZEDMORPH_BINARY), test::after_banner(console));
     EXPECT_EQ(666 & 0xff, test::run_binary_in(dir.path, {}, console));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 
@@ -123,18 +131,24 @@ TEST(Driver, OptionsAreWholeWordsInAnyCaseAndTheLastModeWins) {
     const struct {
         std::vector<std::string> options;
         std::string output;
+        std::string console;
     } cases[] = {
-        {{"DEBUG"}, listing},
-        {{"Debug", "Turbo", "NoOriginal"}, listing},
-        {{"cleanup", "debug"}, listing},
-        {{"debug", "cleanup"}, ""},
-        {{"cleanup", "debugx", "-debug", "debug=1"}, ""},
+        {{"DEBUG"}, listing, ""},
+        {{"Debug", "Turbo", "NoOriginal"}, listing, ""},
+        {{"cleanup", "debug"}, listing, ""},
+        {{"debug", "cleanup"}, "", ""},
+        // A word that is no option is named; the run goes on without it.
+        {{"cleanup", "debugx", "-debug", "debug=1"}, "",
+         "******** WARNING: Unknown option debugx\n"
+         "******** WARNING: Unknown option -debug\n"
+         "******** WARNING: Unknown option debug=1\n"},
+        {{"debug", "smc"}, listing, "******** WARNING: Unknown option smc\n"},
     };
     for (const auto& c : cases) {
         const test::run_result run = test::convert_source(source, c.options, false);
         EXPECT_EQ(0, run.status);
         EXPECT_EQ(c.output, run.output) << c.options[0];
-        EXPECT_EQ("", test::after_banner(run.console));
+        EXPECT_EQ(c.console, test::after_banner(run.console)) << c.options[0];
     }
 }
 
@@ -172,6 +186,92 @@ TEST(Driver, RunsInProcessFromACleanStateEachTime) {
               second);
     EXPECT_EQ(options.mode, MODE_DEBUG);
     EXPECT_EQ(0, options.exs);
+}
+
+// --help and --version answer on standard output with status 0, wherever
+// they stand, and touch no file.
+TEST(Driver, HelpAndVersion) {
+    const std::string program = ZEDMORPH_BINARY;
+    const struct {
+        std::vector<std::string> args;
+        std::string after_banner;
+    } cases[] = {
+        {{"--help"}, usage_of(program)},
+        {{"-h"}, usage_of(program)},
+        {{"in.z80", "out.asm", "--help"}, usage_of(program)},
+        {{"--version"}, ""},
+        {{"-V", "--help"}, ""},
+        {{"in.z80", "-V"}, ""},
+    };
+    for (const auto& c : cases) {
+        scratch_dir dir;
+        const test::streams run = test::run_binary_with_streams(dir.path, c.args, "");
+        EXPECT_EQ(0, run.status) << c.args[0];
+        EXPECT_EQ(c.after_banner, test::after_banner(run.out)) << c.args[0];
+        EXPECT_EQ("", run.err) << c.args[0];
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path)) << c.args[0];
+    }
+}
+
+// strict: status 1 once any warning was written, from the source or about
+// the command line; the output is written all the same.
+TEST(Driver, StrictEndsWithStatusOneAfterAnyWarning) {
+    const struct {
+        std::string source;
+        std::vector<std::string> options;
+        int status;
+    } cases[] = {
+        {" nop\n", {"strict"}, 0},
+        {" nop\n", {"STRICT", "turbo", "debug"}, 0},
+        {" daa\n", {"strict"}, 1},
+        {" daa\n", {}, 0},
+        {".list\n", {"cleanup", "strict"}, 1},
+        {" nop\n", {"strict", "smc"}, 1},
+        {" nop\n", {"smc"}, 0},
+        // The zkart3dhack notice is about the option, not a warning of the run.
+        {" nop\n", {"strict", "zkart3dhack"}, 0},
+    };
+    for (const auto& c : cases) {
+        const test::run_result run = test::convert_source(c.source, c.options, false);
+        EXPECT_EQ(c.status, run.status) << c.source << c.options.size();
+        EXPECT_TRUE(run.output_exists);
+    }
+}
+
+// "-" is standard input as the source and standard output as the program;
+// then the banner, warnings and messages go to standard error.
+TEST(Driver, DashReadsStandardInputAndWritesStandardOutput) {
+    const std::string source = " daa\n";
+    const std::string warning = "******** WARNING: Error on instruction daa , \n";
+    const std::string listing = listing_head + "   Line: daa\nInstruc: daa - Arg1  - Arg2 \n";
+    scratch_dir dir;
+
+    test::streams run = test::run_binary_with_streams(dir.path, {"-", "out.lst", "debug"}, source);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(listing, test::read_file(dir / "out.lst"));
+    EXPECT_EQ("", test::after_banner(run.out));
+    EXPECT_EQ("", run.err);
+
+    test::write_file(dir / "in.z80", source);
+    run = test::run_binary_with_streams(dir.path, {"in.z80", "-", "nooriginal"}, "");
+    EXPECT_EQ(0, run.status);
+    EXPECT_NE(std::string::npos, run.out.find("**** This program converted")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find(warning)) << run.out;
+    EXPECT_EQ(warning, test::after_banner(run.err));
+
+    run = test::run_binary_with_streams(dir.path, {"-", "-", "debug", "strict"}, source);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(listing, run.out);
+    EXPECT_EQ("", test::after_banner(run.err));
+
+    run = test::run_binary_with_streams(dir.path, {"-", "-", "strict"}, source);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(warning, test::after_banner(run.err));
+
+    run = test::run_binary_with_streams(dir.path, {"missing.z80", "-"}, "");
+    EXPECT_EQ(27, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ("Unable to open input file!\n", test::after_banner(run.err));
 }
 
 }  // namespace

@@ -138,6 +138,23 @@ TEST_F(Expressions, LikeTermsMergeIgnoringCaseAndKeepTheLeftName) {
     });
 }
 
+// A longer right side is the same sum in the same order as a shorter one:
+// its new terms stand in front, last first, the left terms after them.
+TEST_F(Expressions, LongerRightSidesMergeInTheSameOrder) {
+    expect_rows({
+        {"alpha+(beta+gamma+loop)", "0 | 1*beta 1*gamma 1*loop 1*alpha", EXPR_COMPLEX},
+        {"(beta+gamma+loop)+alpha", "0 | 1*alpha 1*loop 1*gamma 1*beta", EXPR_COMPLEX},
+        {"alpha-(beta+gamma-alpha)", "0 | -1*beta -1*gamma 2*alpha", EXPR_CONSTANT},
+        {"alpha-(beta+alpha)", "0 | -1*beta", EXPR_COMPLEX},
+        {"alpha-(beta-(gamma-(loop-alpha)))", "0 | -1*beta -1*loop 1*gamma 2*alpha",
+         EXPR_ADDRESS},
+        {"alpha+2*(beta-gamma-loop)", "0 | 2*beta -2*gamma -2*loop 1*alpha", EXPR_COMPLEX},
+        // A sum turned round by one merge, then merged into a longer one.
+        {"(label+start+end+loop)+(alpha+(beta+gamma))",
+         "0 | 1*alpha 1*gamma 1*beta 1*loop 1*end 1*start 1*label", EXPR_COMPLEX},
+    });
+}
+
 TEST_F(Expressions, DivisionIsSplitButNotEvaluated) {
     expect_rows({
         {"label/2", "0 | 1*label", EXPR_ADDRESS},
@@ -209,6 +226,19 @@ TEST_F(Expressions, AnEquatesStoredValueLosesItsBlanksOnceEvaluated) {
     text = "spaced";
     evaluate_expression(text);
     EXPECT_EQ("label+2*3", find_symbol("spaced")->value);
+}
+
+// An equate's value is kept from one evaluation to the next only while the
+// table stays the same.
+TEST_F(Expressions, AnEquateIsWorkedOutAgainOnceTheTableChanges) {
+    define_equate("later", "= named_later+1");
+    std::string text = "later";
+    EXPECT_EQ("none", describe(evaluate_expression(text)));
+    define_label("named_later");
+    text = "later";
+    EXPECT_EQ("1 | 1*named_later", describe(evaluate_expression(text)));
+    text = "later*2";
+    EXPECT_EQ("2 | 2*named_later", describe(evaluate_expression(text)));
 }
 
 TEST_F(Expressions, ResolveSymbol) {

@@ -33,8 +33,8 @@ TEST(FlagLiveness, ClassifiesEachInstruction) {
         {"inc h", 3, 0, 0},         {"dec ixh", 3, 0, 0},        {"add a,b", 3, 1, 0},
         {"inc l", 3, 1, 0},         {"inc (hl)", 3, 1, 0},       {"inc sp", 3, 1, 0},
         {"dec", 3, 1, 0},
-        {"rlc b", 3, 0, 0},         {"srl a", 3, 1, 0},          {"sla (hl)", 3, 1, 0},
-        {"rl d", 3, 0, 1},          {"rr c", 3, 1, 1},           {"RL (ix+1)", 3, 1, 1},
+        {"rlc b", 3, 0, 0},         {"srl a", 3, 1, 0},          {"sla (hl)", 3, 0, 0},
+        {"rl d", 3, 0, 1},          {"rr c", 3, 1, 1},           {"RL (ix+1)", 3, 0, 1},
         // rla and rra rotate through the carry as rl a and rr a do
         {"rla", 3, 1, 1},           {"RRA", 3, 1, 1},
         {"ccf", 1, 0, 1},           {"scf", 1, 0, 0},            {"rlca", 3, 0, 0},
@@ -49,8 +49,18 @@ TEST(FlagLiveness, ClassifiesEachInstruction) {
         {"djnz x", 0, 0, -1},
         // push af stores the flag byte
         {"push af", 0, 0, 1},       {"PUSH AF", 0, 0, 1},        {"push hl", 0, 0, 0},
-        {"pop af", 0, 0, 0},        {"ld a,b", 0, 0, 0},         {"ex af,af'", 0, 0, 0},
-        {"ldir", 0, 0, 0},          {"nop", 0, 0, 0},            {"adc a,b", 0, 0, 0},
+        {"pop af", 0, 0, 0},        {"ld a,b", 0, 0, 0},         {"ex af,af'", 3, 0, 1},
+        {"ldir", 0, 0, 0},          {"nop", 0, 0, 0},            {"adc a,b", 3, 1, 1},
+        // a byte in memory is written back after its codes are made
+        {"rrc (iy-2)", 3, 0, 0},
+        // adc and sbc read the carry and end with their codes in the ccr
+        {"sbc hl,de", 3, 1, 1},     {"ADC A,(hl)", 3, 1, 1},     {"sbc a,5", 3, 1, 1},
+        // the compares and digit rotates keep the carry of the flag word
+        {"cpi", 3, 0, 1},           {"cpdr", 3, 0, 1},           {"rld", 3, 0, 1},
+        {"rrd", 3, 0, 1},           {"ldi", 0, 0, 0},            {"ldd", 0, 0, 0},
+        {"exx", 0, 0, 0},           {"im 1", 0, 0, 0},           {"ex de,hl", 0, 0, 0},
+        // a restart is a call, reti a return
+        {"rst 10h", 0, 0, -1},      {"reti", 0, 0, -1},
     };
     for (const flag_class_case& c : cases) {
         std::vector<source_item*> items = build_program({"start:", "=eq 5", c.instruction});

@@ -2,11 +2,16 @@
 // (and any include files it reads), the options in `args`, and what the run
 // must give: `expected.asm` (the output file; absent when none may be
 // created), `expected.console` (the console after the banner) and, when it is
-// not 0, the exit status in `status`. Each case runs the real binary in a
-// copy of its directory.
+// not 0, the exit status in `status`. A source converted with several option
+// sets stands once, with one subdirectory per set holding `args` and the
+// expected files (tests/golden/loads/smc1 is the case loads_smc1). Each case
+// runs the real binary in a copy of its files. tests/regenerate-golden.py
+// rewrites the expected files from the binary, for review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 
 #include "support/harness.h"
@@ -18,14 +23,41 @@ namespace fs = std::filesystem;
 
 const fs::path golden_root = fs::path(ZEDMORPH_SOURCE_DIR) / "tests" / "golden";
 
-std::vector<std::string> golden_cases() {
-    std::vector<std::string> names;
-    if (!fs::exists(golden_root)) return names;
-    for (const auto& entry : fs::directory_iterator(golden_root)) {
-        if (fs::exists(entry.path() / "in.z80")) names.push_back(entry.path().filename().string());
+// A case is a directory with expected files; its source stands in it or, for
+// an option set, in the directory above. Cases are named by their path from
+// the root, "/" written "_".
+struct golden_case {
+    std::string name;
+    fs::path dir;
+    fs::path source_dir;
+};
+
+std::vector<golden_case> golden_cases() {
+    std::vector<golden_case> cases;
+    if (!fs::exists(golden_root)) return cases;
+    for (const auto& entry : fs::recursive_directory_iterator(golden_root)) {
+        const fs::path dir = entry.path();
+        if (!entry.is_directory() || !fs::exists(dir / "expected.console")) continue;
+        const fs::path source_dir = fs::exists(dir / "in.z80") ? dir : dir.parent_path();
+        std::string name = fs::relative(dir, golden_root).generic_string();
+        std::replace(name.begin(), name.end(), '/', '_');
+        cases.push_back({name, dir, source_dir});
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(cases.begin(), cases.end(),
+              [](const golden_case& a, const golden_case& b) { return a.name < b.name; });
+    return cases;
+}
+
+void PrintTo(const golden_case& c, std::ostream* out) { *out << c.name; }
+
+// The source directory's files, then the case's own over them.
+void copy_case(const golden_case& c, const std::string& to) {
+    if (c.source_dir != c.dir) {
+        for (const auto& entry : fs::directory_iterator(c.source_dir)) {
+            if (entry.is_regular_file()) fs::copy(entry.path(), to);
+        }
+    }
+    fs::copy(c.dir, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 std::vector<std::string> words_of(const std::string& text) {
@@ -35,12 +67,12 @@ std::vector<std::string> words_of(const std::string& text) {
     return words;
 }
 
-class Golden : public ::testing::TestWithParam<std::string> {};
+class Golden : public ::testing::TestWithParam<golden_case> {};
 
 TEST_P(Golden, ConvertsAsExpected) {
-    const fs::path source = golden_root / GetParam();
+    const fs::path source = GetParam().dir;
     const std::string dir = make_temp_dir();
-    fs::copy(source, dir, fs::copy_options::recursive);
+    copy_case(GetParam(), dir);
 
     std::vector<std::string> args{"in.z80", "out.asm"};
     if (fs::exists(source / "args")) {
@@ -70,7 +102,7 @@ TEST_P(Golden, ConvertsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(golden_cases()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& info) { return info.param.name; });
 
 // A moved or misnamed directory would otherwise leave nothing to compare and
 // pass in silence.

@@ -37,14 +37,13 @@ TEST_F(MachineControl, InterruptsHaltExchangeNopBlockMoves) {
         {"ex", "de", "hl", 0, "        exg     d3,d4\n", 0},
         {"EX", "DE", "HL", 0, "        exg     d3,d4\n", 0},
         {"ex", "hl", "de", 0, "", 1},
-        {"ex", "af", "af'", 0, "", 1},
         {"ex", "(sp)", "hl", 0, "", 1},
         {"nop", "", "", 0, "        nop\n", 0},
         {"ldir", "", "", 0, "        __LDIR\n", 0},
         {"LdDr", "", "", 0, "        __LDDR\n", 0},
         {"ldir", "x", "y", 1, "        __LDIR\n", 0},
-        {"adc", "a", "b", 0, "", 1},
-        {"exx", "", "", 0, "", 1},
+        {"daa", "", "", 0, "", 1},
+        {"ex", "af", "bc", 0, "", 1},
     };
     for (const case_row& row : rows) check(row);
 }

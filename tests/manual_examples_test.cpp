@@ -265,10 +265,12 @@ TEST_P(ManualExample, ConvertsAsShown) {
         std::string console;
         const int status = run_binary_in(dir, {}, console);
         fs::remove_all(dir);
-        // The usage line names the program as it was invoked.
+        // The usage lines name the program as it was invoked.
         const std::string path = ZEDMORPH_BINARY;
-        const std::size_t at = console.find(path);
-        if (at != std::string::npos) console.replace(at, path.size(), "zedmorph");
+        for (std::size_t at = console.find(path); at != std::string::npos;
+             at = console.find(path, at)) {
+            console.replace(at, path.size(), "zedmorph");
+        }
         EXPECT_EQ(666 & 0xFF, status);
         EXPECT_EQ(ex.expected_console, console);
         return;

@@ -102,6 +102,15 @@ TEST_F(MemoryOperands, NumbersAndOtherShapes) {
     });
 }
 
+// What a label stands on is remembered only while the list stays the same.
+TEST_F(MemoryOperands, SmcOffsetFollowsTheListAsItChanges) {
+    options.turbo = 1;
+    define_label("late");
+    EXPECT_EQ("late+1+0-$10000(a0)", format_memory_operand("late+1", true));
+    item_append(ITEM_INSTRUCTION, "nop");
+    EXPECT_EQ("late+1+2-$10000(a0)", format_memory_operand("late+1", true));
+}
+
 TEST_F(MemoryOperands, BlanksAreLeftOut) {
     options.turbo = 1;
     EXPECT_EQ("code+1+2-$10000(a0)", format_memory_operand(" code + 1\t", true));

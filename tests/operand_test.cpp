@@ -115,7 +115,7 @@ TEST(OperandText, Removers) {
     for (const row& r : std::initializer_list<row>{
              {"&&x", "x"},       {"(&&x", "(x"},     {"5+&x", "5+&x"},   {"&", ""},
              {"(&", "("},        {"a(&b(&&c", "a(b(c"}, {"&(&x)", "(x)"}, {"x&", "x&"},
-             {"", ""},           {"&a", "a"},
+             {"", ""},           {"&a", "a"},        {"&&&", ""},        {"&&(&a", "(a"},
          }) {
         std::string s = r.in;
         remove_ampersands(s);
@@ -125,12 +125,6 @@ TEST(OperandText, Removers) {
     std::string blanks = " a \t+ b\t";
     remove_blanks(blanks);
     EXPECT_EQ("a+b", blanks);
-
-    for (auto [in, out] : {std::pair{"abc", "bc"}, std::pair{"a", ""}, std::pair{"", ""}}) {
-        std::string s = in;
-        delete_first_char(s);
-        EXPECT_EQ(out, s) << in;
-    }
 }
 
 }  // namespace

@@ -114,6 +114,27 @@ TEST(PairTracking, ByteChangedInPlaceSpoilsItsPairsAddress) {
     for (const pair_case& c : cases) expect_pair_states(c);
 }
 
+TEST(PairTracking, BlockStepsExchangesAndRestarts) {
+    const pair_case cases[] = {
+        // the block steps use hl (and de) as pointers without naming them:
+        // a load just before them follows, and they leave the pointers valid
+        {{"ld hl,5", "cpi", "nop"}, 4, "421"},
+        {{"ld (bc),a", "cpir", "nop"}, 2, "010"},
+        {{"ld hl,5", "rld", "nop"}, 4, "421"},
+        {{"ld de,5", "ldi", "nop"}, 3, "421"},
+        {{"ld hl,5", "ldd", "nop"}, 4, "421"},
+        // a pair changed by the instruction
+        {{"ld (hl),a", "sbc hl,de", "nop"}, 4, "010"},
+        {{"ld (hl),a", "adc a,(hl)", "nop"}, 4, "011"},
+        {{"ld (bc),a", "exx", "nop"}, 2, "010"},
+        {{"ld (ix),a", "exx", "nop"}, 5, "011"},
+        // rst calls, reti returns
+        {{"ld (ix),a", "rst 8", "nop"}, 5, "010"},
+        {{"ld ix,5", "reti", "ld a,(ix)"}, 5, "320"},
+    };
+    for (const pair_case& c : cases) expect_pair_states(c);
+}
+
 TEST(PairTracking, MarksEveryIndirectOperand) {
     const struct {
         const char* instruction;

@@ -53,8 +53,33 @@ TEST(Rotates, ByteRegisters) {
          "        move.b  d1,(a1)\n"
          "        move.w  (a1),d6\n", 0},
         // Only byte registers.
-        {"rl", "(hl)", "", saving(), "", 1},
-        {"srl", "(ix+1)", "", {}, "", 1},
+        // A byte in memory is worked on in d1 and written back after the save.
+        {"rl", "(hl)", "", saving(),
+         "        __ADDR  4\n"
+         "        move.b  (a4),d1\n"
+         "        move.w  (a0),d0\n"
+         "        lsr.w   #1,d0\n"
+         "        roxl.b  #1,d1\n"
+         "        move.w  sr,(a0)\n"
+         "        move.b  d1,(a4)\n", 0},
+        {"srl", "(ix+1)", "", pair_state(5, PAIR_ADDR_VALID),
+         "        ;__ADDR 5\n"
+         "        move.b  1(a5),d1\n"
+         "        lsr.b   #1,d1\n"
+         "        move.b  d1,1(a5)\n", 0},
+        {"SLA", "(iy-4)", "", {},
+         "        __ADDR  6\n"
+         "        move.b  -4(a6),d1\n"
+         "        add.b   d1,d1\n"
+         "        move.b  d1,-4(a6)\n", 0},
+        {"rrc", "(bc)", "", saving(),
+         "        __ADDR  2\n"
+         "        move.b  (a2),d1\n"
+         "        ror.b   #1,d1\n"
+         "        move.w  sr,(a0)\n"
+         "        move.b  d1,(a2)\n", 0},
+        {"rl", "bc", "", {}, "", 1},
+        {"srl", "(1234h)", "", {}, "", 1},
         {"rr", "hl", "", {}, "", 1},
         {"rlc", "", "", {}, "", 1},
         {"sll", "a", "", {}, "", 1},

@@ -28,7 +28,7 @@ TEST_F(RuntimeBadInput, KeyScriptRunsOut) {
 TEST_F(RuntimeBadInput, UnknownKeyName) {
     const test::process_result result = run(" ret\n", {}, "enter\nbanana\n");
     EXPECT_EQ(5, result.status);
-    EXPECT_NE(std::string::npos, (result.out + result.err).find("banana"));
+    EXPECT_EQ("unknown key banana at line 2\n", result.err);
 }
 
 TEST_F(RuntimeBadInput, PointerOutsideTheModelledMemory) {

@@ -86,5 +86,26 @@ TEST_F(RuntimeExamples, HelloDrawsOnTheTopRowOfTheLcd) {
     EXPECT_TRUE(dark_in_top);
 }
 
+// --pbm writes the same LCD as an image: "P4", the size, then the 1024
+// bytes of VIDEO_MEM, row by row.
+TEST_F(RuntimeExamples, PbmImageOfTheLcd) {
+    const test::process_result result = run(test::read_file(ZEDMORPH_SOURCE_DIR "/examples/hello.z80"),
+                                            {"--pbm", "hello image.pbm"}, "enter\n");
+    EXPECT_EQ(0, result.status) << result.err;
+    const std::string image = test::read_file(dir_ + "/hello image.pbm");
+    const std::string header = "P4\n128 64\n";
+    ASSERT_EQ(header.size() + 1024, image.size());
+    EXPECT_EQ(header, image.substr(0, header.size()));
+    const std::string lcd = result.out.substr(result.out.rfind("lcd\n") + 4, 64 * 129);
+    for (std::size_t y = 0; y < 64; ++y) {
+        std::string row;
+        for (std::size_t x = 0; x < 128; ++x) {
+            const auto byte = static_cast<unsigned char>(image[header.size() + y * 16 + x / 8]);
+            row += (byte & (0x80u >> (x % 8))) ? '#' : '.';
+        }
+        EXPECT_EQ(lcd.substr(y * 129, 128), row) << y;
+    }
+}
+
 }  // namespace
 }  // namespace zedmorph

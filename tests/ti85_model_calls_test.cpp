@@ -180,13 +180,15 @@ TEST_F(Ti85Model, ScreensDumpTheLcdAndTheTextMemory) {
     ti85_flat_memory[0x80DF + 1] = 0x05;     // not printable
     ti85_flat_memory[0x80DF + 167] = '~';
     ti85_write_screens();
-    std::string blank_row = std::string(128, '.') + "\n";
-    std::string expected = "lcd\n#.#" + std::string(125, '.') + "\n";
-    for (int row = 1; row < 63; ++row) expected += blank_row;
-    expected += std::string(127, '.') + "#\ntext\n";
-    expected += "H." + std::string(19, ' ') + "\n";
-    for (int row = 1; row < 7; ++row) expected += std::string(21, ' ') + "\n";
-    expected += std::string(20, ' ') + "~\n";
+    // Built by appending: g++ 12 at -O2 sees a false -Warray-bounds in
+    // operator+ on short string literals.
+    std::string expected = "lcd\n#.#";
+    expected.append(125, '.').append("\n");
+    for (int row = 1; row < 63; ++row) expected.append(128, '.').append("\n");
+    expected.append(127, '.').append("#\ntext\nH.");
+    expected.append(19, ' ').append("\n");
+    for (int row = 1; row < 7; ++row) expected.append(21, ' ').append("\n");
+    expected.append(20, ' ').append("~\n");
     EXPECT_EQ(expected, output);
 }
 

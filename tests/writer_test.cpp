@@ -19,8 +19,7 @@ using test::capture;
 using test::captured;
 
 const std::string title =
-    std::string("**** This program converted from Z80 to 68K by Zedmorph ") + zedmorph_version +
-    "\n";
+    "**** This program converted from Z80 to 68K by Zedmorph " + std::string(zedmorph_version) + "\n";
 const std::string plain_header = title + "        INCLUDE \"sim_ti85.h\"\n";
 const char* const plain_footer =
     "program_end:\n"
@@ -141,22 +140,22 @@ TEST_F(Writer, EveryItemKind) {
 TEST_F(Writer, UntranslatedInstructionIsWarnedAboutInPlace) {
     options.original_lines = 0;
     instruction("nop");
-    instruction("adc", "a", "b");
-    instruction("exx");
+    instruction("daa");
+    instruction("sll", "a");
     instruction("ex", "hl", "de");
     instruction("nop");
     const captured c = capture([] { write_program(); });
     EXPECT_EQ(std::string(plain_header) +
                   "        nop\n"
-                  "******** WARNING: Error on instruction adc a, b\n"
-                  "******** WARNING: Error on instruction exx , \n"
+                  "******** WARNING: Error on instruction daa , \n"
+                  "******** WARNING: Error on instruction sll a, \n"
                   "******** WARNING: Error on instruction ex hl, de\n"
                   "        nop\n" +
                   plain_footer,
               c.output);
     EXPECT_EQ(
-        "******** WARNING: Error on instruction adc a, b\n"
-        "******** WARNING: Error on instruction exx , \n"
+        "******** WARNING: Error on instruction daa , \n"
+        "******** WARNING: Error on instruction sll a, \n"
         "******** WARNING: Error on instruction ex hl, de\n",
         c.console);
 }
@@ -168,28 +167,28 @@ TEST_F(Writer, Zkart3dhackSkipsFromTheFirstInstructionToTitleMessage) {
     arm_zkart3dhack();
     item_append(ITEM_LINE, " ld a,1");
     instruction("ld", "a", "1");
-    item_append(ITEM_LINE, " adc a,b");
-    instruction("adc", "a", "b");
+    item_append(ITEM_LINE, " daa");
+    instruction("daa");
     item_append(ITEM_DB_VALUE, "7");
     item_append(ITEM_EQUATE, "count", " 10");
     define_label("other");
     define_label("Title_Message");
     instruction("nop");
-    instruction("adc", "a", "c");
+    instruction("sll", "c");
     const captured c = capture([] { write_program(); });
     EXPECT_EQ(std::string(exs_header) +
                   "**** Original Line:  ld a,1\n"
                   "        bra.s   RA_title_screen\n"
-                  "**** Original Line:  adc a,b\n"
+                  "**** Original Line:  daa\n"
                   "        dc.b    7\n"
                   "count    equ      10\n"
                   "        __LABEL other\n"
                   "        __LABEL Title_Message\n"
                   "        nop\n"
-                  "******** WARNING: Error on instruction adc a, c\n" +
+                  "******** WARNING: Error on instruction sll c, \n" +
                   exs_footer,
               c.output);
-    EXPECT_EQ("******** WARNING: Error on instruction adc a, c\n", c.console);
+    EXPECT_EQ("******** WARNING: Error on instruction sll c, \n", c.console);
     EXPECT_EQ(HACK_ARMED, options.zkart3dhack);
 }
 

@@ -9,6 +9,8 @@ enum {
     SYS_ALARM = 27, SYS_RT_SIGACTION = 174, SYS_EXIT_GROUP = 247
 };
 
+enum { O_WRONLY_CREATE_TRUNCATE = 01 | 0100 | 01000 };
+
 static inline long linux_call3(long number, long a, long b, long c)
 {
     register long d0 __asm__("d0") = number;

@@ -5,7 +5,7 @@
 
 /* The registers a library entry saved: d1-d7, then a0-a6. */
 enum {
-    SAVED_D2 = 1, SAVED_D3 = 2, SAVED_D4 = 3, SAVED_D5 = 4, SAVED_D6 = 5, SAVED_D7 = 6,
+    SAVED_D1 = 0, SAVED_D2 = 1, SAVED_D3 = 2, SAVED_D4 = 3, SAVED_D5 = 4, SAVED_D6 = 5, SAVED_D7 = 6,
     SAVED_A0 = 7, SAVED_A3 = 10, SAVED_A4 = 11
 };
 
@@ -54,13 +54,25 @@ __attribute__((noreturn)) void __rt_finish(unsigned long *saved)
     end_run(STATUS_DONE);
 }
 
-void __rt_halt(void) { if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE); }
-
-unsigned char __rt_port_in(unsigned long port) { return ti85_port_in((unsigned char)port); }
-
-void __rt_port_out(unsigned long port, unsigned long value)
+/* halt: a run with no keys left ends here, with these registers. */
+void __rt_halt(long unused, const unsigned long *saved)
 {
-    ti85_port_out((unsigned char)port, (unsigned char)value);
+    (void)unused;
+    take_registers(saved);
+    if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE);
+}
+
+/* in and out: the port in d1, the byte in the low byte of d7. */
+void __rt_port_in(long unused, unsigned long *saved)
+{
+    (void)unused;
+    saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | ti85_port_in((unsigned char)saved[SAVED_D1]);
+}
+
+void __rt_port_out(long unused, const unsigned long *saved)
+{
+    (void)unused;
+    ti85_port_out((unsigned char)saved[SAVED_D1], (unsigned char)saved[SAVED_D7]);
 }
 
 /* ldir and lddr on the Z80 registers (BC counts, 0 meaning 65536); a3 and

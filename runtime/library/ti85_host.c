@@ -16,6 +16,7 @@ enum { MAX_DUMPS = 16, KEY_SCRIPT_SIZE = 1 << 18, SECONDS_PER_STEP_UNIT = 100000
 static struct { unsigned short start, length; } dumps[MAX_DUMPS];
 static int dump_count;
 static int want_state;
+static const char *pbm_name;
 static char key_script[KEY_SCRIPT_SIZE];
 
 struct ti85_regs last_regs;
@@ -28,9 +29,12 @@ static unsigned long text_length(const char *text)
     return n;
 }
 
+/* The model's messages about the key script are errors of the run. */
+static int model_writes_errors;
+
 void ti85_write(const char *text, unsigned long length)
 {
-    linux_call3(SYS_WRITE, 1, (long)text, (long)length);
+    linux_call3(SYS_WRITE, model_writes_errors ? 2 : 1, (long)text, (long)length);
 }
 
 static void say_error(const char *text)
@@ -64,10 +68,31 @@ unsigned char ti85_peek(unsigned short address) { return *z80_byte(address); }
 
 void ti85_poke(unsigned short address, unsigned char value) { *z80_byte(address) = value; }
 
+/* The LCD as a PBM image (P4): VIDEO_MEM's layout is the format's own, a
+ * set bit a dark pixel, rows from the top, the leftmost pixel in the top bit. */
+static void write_pbm(const char *name)
+{
+    static const char header[] = "P4\n128 64\n";
+    unsigned char row[16];
+    unsigned short y, x;
+    long file = linux_call3(SYS_OPEN, (long)name, O_WRONLY_CREATE_TRUNCATE, 0644);
+    if (file < 0) {
+        say_error("zedmorph-run: cannot write the PBM image\n");
+        return;
+    }
+    linux_call3(SYS_WRITE, file, (long)header, (long)(sizeof header - 1));
+    for (y = 0; y < 64; ++y) {
+        for (x = 0; x < 16; ++x) row[x] = ti85_peek((unsigned short)(0xFC00 + y * 16 + x));
+        linux_call3(SYS_WRITE, file, (long)row, 16);
+    }
+    linux_call3(SYS_CLOSE, file, 0, 0);
+}
+
 __attribute__((noreturn)) void end_run(int status)
 {
     int i;
     ti85_write_screens();
+    if (pbm_name) write_pbm(pbm_name);
     if (want_state) ti85_write_state(&last_regs, last_ix, last_iy);
     for (i = 0; i < dump_count; ++i) ti85_write_memory(dumps[i].start, dumps[i].length);
     linux_call3(SYS_EXIT_GROUP, status, 0, 0);
@@ -152,7 +177,7 @@ static int parse_decimal(const char *p, unsigned long *value)
 __attribute__((noreturn)) static void usage(const char *problem)
 {
     say_error(problem);
-    say_error("usage: prog [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN] ...\n");
+    say_error("usage: prog [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN]... [--pbm FILE]\n");
     linux_call3(SYS_EXIT_GROUP, STATUS_USAGE, 0, 0);
     for (;;) {}
 }
@@ -225,9 +250,12 @@ void __rt_start(long *stack)
         else if (is_word(word, "--steps")) {
             if (!parse_decimal(value, &steps) || steps == 0) usage("zedmorph-run: --steps takes a positive number\n");
         } else if (is_word(word, "--dump")) add_dump(value);
+        else if (is_word(word, "--pbm")) pbm_name = value;
         else usage("zedmorph-run: unknown option\n");
     }
+    model_writes_errors = 1;
     if (ti85_set_keys(key_script, key_length) != 0) linux_call3(SYS_EXIT_GROUP, STATUS_BAD_KEYS, 0, 0);
+    model_writes_errors = 0;
     catch_signal(14, on_alarm);
     catch_signal(4, on_fault);
     catch_signal(7, on_fault);

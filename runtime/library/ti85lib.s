@@ -32,11 +32,16 @@ _start:
         move.l  %sp,-(%sp)
         jsr     __rt_finish
 
-| A system call: d0 the model's call number.
-        .macro  system_call number, call
+| An entry under both names, ti85lib2_ without turbo and ti85lib3_ with it.
+        .macro  entry number
         .globl  ti85lib2_\number, ti85lib3_\number
 ti85lib2_\number:
 ti85lib3_\number:
+        .endm
+
+| A system call: d0 the model's call number.
+        .macro  system_call number, call
+        entry   \number
         moveq   #\call,%d0
         bra     call_model
         .endm
@@ -67,48 +72,27 @@ ti85lib3_\number:
         system_call 001C, 23            | BUSY_OFF
         system_call 001D, 24            | STORE_KEY
 
-| The saved registers (d1-d7, a0-a6) go to C as an array it may change.
-call_model:
+| C function(d0, saved): the saved registers (d1-d7, a0-a6) go to C as an
+| array it may change, and come back from it.
+        .macro  hand_over function
         movem.l %d1-%d7/%a0-%a6,-(%sp)
         move.l  %sp,-(%sp)
         move.l  %d0,-(%sp)
-        jsr     __rt_call
+        jsr     \function
         addq.l  #8,%sp
         movem.l (%sp)+,%d1-%d7/%a0-%a6
         rts
+        .endm
 
-| halt
-        .globl  ti85lib2_0001, ti85lib3_0001
-ti85lib2_0001:
-ti85lib3_0001:
-        movem.l %d0-%d7/%a0-%a6,-(%sp)
-        jsr     __rt_halt
-        movem.l (%sp)+,%d0-%d7/%a0-%a6
-        rts
+call_model:
+        hand_over __rt_call
 
-| out: the port in d1, the byte in d7
-        .globl  ti85lib2_0007, ti85lib3_0007
-ti85lib2_0007:
-ti85lib3_0007:
-        movem.l %d0-%d7/%a0-%a6,-(%sp)
-        move.l  %d7,-(%sp)
-        move.l  %d1,-(%sp)
-        jsr     __rt_port_out
-        addq.l  #8,%sp
-        movem.l (%sp)+,%d0-%d7/%a0-%a6
-        rts
-
-| in: the port in d1, the byte read into d7
-        .globl  ti85lib2_0008, ti85lib3_0008
-ti85lib2_0008:
-ti85lib3_0008:
-        movem.l %d0-%d6/%a0-%a6,-(%sp)
-        move.l  %d1,-(%sp)
-        jsr     __rt_port_in
-        addq.l  #4,%sp
-        move.b  %d0,%d7
-        movem.l (%sp)+,%d0-%d6/%a0-%a6
-        rts
+        entry   0001                    | halt
+        hand_over __rt_halt
+        entry   0007                    | out: the port in d1, the byte in d7
+        hand_over __rt_port_out
+        entry   0008                    | in: the port in d1, the byte read into d7
+        hand_over __rt_port_in
 
 | ldir, lddr: d0 the step
         .globl  __rt_ldir, __rt_lddr
@@ -118,13 +102,7 @@ __rt_ldir:
 __rt_lddr:
         moveq   #-1,%d0
 block_move:
-        movem.l %d1-%d7/%a0-%a6,-(%sp)
-        move.l  %sp,-(%sp)
-        move.l  %d0,-(%sp)
-        jsr     __rt_block_move
-        addq.l  #8,%sp
-        movem.l (%sp)+,%d1-%d7/%a0-%a6
-        rts
+        hand_over __rt_block_move
 
 | ld a,r
         .globl  __rt_rand

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis/kept_flags.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
@@ -32,6 +33,10 @@ bool is_high_byte_register(const operand_shape& operand) {
     return operand.kind == OPERAND_REG8 && operand.part == PART_HIGH;
 }
 
+bool is_written_back(const operand_shape& operand) {
+    return is_high_byte_register(operand) || operand.kind == OPERAND_INDIRECT;
+}
+
 // A jump or call into the support library returns to the next instruction
 // with flags of its own, so it overwrites them instead of carrying them away.
 bool targets_system_call(const std::string& operand) {
@@ -40,6 +45,9 @@ bool targets_system_call(const std::string& operand) {
 }
 
 flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes) {
+    // Flags kept from the flag word are read there, and the codes left in
+    // the ccr are those of the merge.
+    if (item.keep_flags) return flag_effect{FLAGS_ALL, 0, 1};
     const mnemonic_id mnemonic = find_mnemonic(item.text);
     switch (mnemonic) {
     case MNEMONIC_SUB: case MNEMONIC_OR: case MNEMONIC_AND: case MNEMONIC_CP:
@@ -56,13 +64,29 @@ flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes
         // that produced the byte's flags.
         return is_high_byte_register(first) ? writes_all_not_in_ccr : writes_all_in_ccr;
     }
+    // A high half or a byte in memory is written back after the codes are
+    // made.
     case MNEMONIC_RLC: case MNEMONIC_RRC: case MNEMONIC_SLA: case MNEMONIC_SRA:
     case MNEMONIC_SRL:
-        return is_high_byte_register(shapes.of(item.operand1)) ? writes_all_not_in_ccr
-                                                               : writes_all_in_ccr;
+        return is_written_back(shapes.of(item.operand1)) ? writes_all_not_in_ccr
+                                                         : writes_all_in_ccr;
     case MNEMONIC_RL: case MNEMONIC_RR:
-        return is_high_byte_register(shapes.of(item.operand1)) ? flag_effect{FLAGS_ALL, 0, 1}
-                                                               : flag_effect{FLAGS_ALL, 1, 1};
+        return is_written_back(shapes.of(item.operand1)) ? flag_effect{FLAGS_ALL, 0, 1}
+                                                         : flag_effect{FLAGS_ALL, 1, 1};
+    // They add or subtract the carry.
+    case MNEMONIC_ADC: case MNEMONIC_SBC:
+        return flag_effect{FLAGS_ALL, 1, 1};
+    // They keep the carry, taken from the flag word, beside the codes they
+    // make; ex af,af' stores F and loads F'.
+    case MNEMONIC_CPI: case MNEMONIC_CPD: case MNEMONIC_CPIR: case MNEMONIC_CPDR:
+    case MNEMONIC_RLD: case MNEMONIC_RRD:
+        return flag_effect{FLAGS_ALL, 0, 1};
+    case MNEMONIC_EX:
+        return shapes.of(item.operand1).kind == OPERAND_AF ? flag_effect{FLAGS_ALL, 0, 1}
+                                                           : no_flags;
+    // A restart is a call; reti a return.
+    case MNEMONIC_RST: case MNEMONIC_RETI:
+        return transfers_control;
     // Rotating a through the carry reads the carry like rl a and rr a do.
     case MNEMONIC_RLA: case MNEMONIC_RRA:
         return flag_effect{FLAGS_ALL, 1, 1};
@@ -113,6 +137,7 @@ struct flag_liveness_state {
 }  // namespace
 
 void analyze_flags() {
+    find_kept_flags();
     flag_liveness_state state;
     for (source_item* item = item_list.tail; item; item = item->prev) {
         item->flags_written = FLAGS_NONE;

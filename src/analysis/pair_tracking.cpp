@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/operand_shape.h"
+#include "analysis/patched_operands.h"
 #include "codegen/mnemonic.h"
 
 namespace zedmorph {
@@ -35,12 +36,29 @@ int byte_register_changed_in_place(mnemonic_id mnemonic, const operand_shape& fi
     }
 }
 
+// The block steps and digit rotates use HL (and DE) as pointers without
+// naming them.
+void mark_implied_pointers(mnemonic_id mnemonic, pair_array& addressed) {
+    switch (mnemonic) {
+    case MNEMONIC_LDI: case MNEMONIC_LDD:
+        addressed[de_register] = 1;
+        addressed[hl_register] = 1;
+        return;
+    case MNEMONIC_CPI: case MNEMONIC_CPIR: case MNEMONIC_CPD: case MNEMONIC_CPDR:
+    case MNEMONIC_RLD: case MNEMONIC_RRD:
+        addressed[hl_register] = 1;
+        return;
+    default:
+        return;
+    }
+}
+
 // Whether the instruction gives the register of its first operand a new
 // value that the address register does not follow.
 bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
                             const operand_shape& second) {
     switch (mnemonic) {
-    case MNEMONIC_ADD: case MNEMONIC_POP:
+    case MNEMONIC_ADD: case MNEMONIC_ADC: case MNEMONIC_SBC: case MNEMONIC_POP:
         return first.kind == OPERAND_REG16;
     case MNEMONIC_INC: case MNEMONIC_DEC:
         return first.kind == OPERAND_REG8;
@@ -50,6 +68,15 @@ bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
     default:
         return false;
     }
+}
+
+// ld rr,constant, unless self-modifying code patches the constant: then the
+// pair's value is known only at run time, and a use as a pointer computes
+// its address then.
+bool loads_constant_pair(mnemonic_id mnemonic, const operand_shape& first,
+                         const operand_shape& second, const source_item& item) {
+    return mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 &&
+           second.kind == OPERAND_VALUE && !item.operand_patched;
 }
 
 // The state left for the instructions after this one; the first rule that
@@ -62,16 +89,29 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
         state[de_register] = PAIR_ADDR_VALID;
         state[hl_register] = PAIR_ADDR_VALID;
         return;
+    // The compares step HL and its address register together.
+    case MNEMONIC_CPI: case MNEMONIC_CPIR: case MNEMONIC_CPD: case MNEMONIC_CPDR:
+        state[bc_register] = PAIR_ADDR_UNKNOWN;
+        state[hl_register] = PAIR_ADDR_VALID;
+        return;
+    case MNEMONIC_RLD: case MNEMONIC_RRD:
+        state[hl_register] = PAIR_ADDR_VALID;
+        return;
     case MNEMONIC_EX:
         state[de_register] = PAIR_ADDR_UNKNOWN;
         state[hl_register] = PAIR_ADDR_UNKNOWN;
         return;
-    case MNEMONIC_CALL:
+    case MNEMONIC_EXX:
+        state[bc_register] = PAIR_ADDR_UNKNOWN;
+        state[de_register] = PAIR_ADDR_UNKNOWN;
+        state[hl_register] = PAIR_ADDR_UNKNOWN;
+        return;
+    case MNEMONIC_CALL: case MNEMONIC_RST:
         state.fill(PAIR_ADDR_UNKNOWN);
         return;
     // A jump target may be reached with other values in the pairs; an
     // address computed at a use stays right wherever control goes on.
-    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_RET:
+    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_RET: case MNEMONIC_RETI:
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_CARRIED) entry = PAIR_ADDR_UNKNOWN;
         }
@@ -117,12 +157,12 @@ struct pair_tracking_state {
         item.pairs_addressed.fill(0);
         if (first.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(first.reg)] = 1;
         if (second.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(second.reg)] = 1;
+        mark_implied_pointers(mnemonic, item.pairs_addressed);
 
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;
         }
-        if (mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 &&
-            second.kind == OPERAND_VALUE) {
+        if (loads_constant_pair(mnemonic, first, second, item)) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
         // Stepping a pair whose address register is not valid leaves it so.
@@ -132,6 +172,10 @@ struct pair_tracking_state {
         }
         item.pair_address_state = state;
         settle_waiting_loads(item);
+        if (mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 && item.operand_patched) {
+            state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
+            return;
+        }
         apply_pair_rules(mnemonic, first, second, state);
     }
 
@@ -154,6 +198,7 @@ struct pair_tracking_state {
 }  // namespace
 
 void track_register_pairs() {
+    find_patched_operands();
     pair_tracking_state tracking;
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) tracking.visit_label();

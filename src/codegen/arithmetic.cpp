@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/flag_merge.h"
 #include "codegen/frame.h"
 #include "core/output.h"
 
@@ -42,11 +43,7 @@ namespace {
 // flags there stay as the last flag writer left them.
 void emit_pair_add(const source_item& item, int src, int dst) {
     emit("        add.w   d%d,d%d\n", src, dst);
-    if (!item.save_flags) return;
-    emit("        move.w  sr,d0\n");
-    emit("        and.w   #$11,d0\n");
-    emit("        and.w   #$ffee,(a0)\n");
-    emit("        or.w    d0,(a0)\n");
+    if (item.save_flags) emit_flag_merge(CCR_EXTEND | CCR_CARRY);
 }
 
 }  // namespace
@@ -65,8 +62,14 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
         emit("        add.b   %s,d7\n", source.c_str());
         break;
     }
+    // The assembler makes addq of add.b #1..8, which has no operand byte
+    // where self-modifying code patches one; addi it leaves alone.
     case OPERAND_VALUE:
-        emit("        add.b   #%s,d7\n", op2.text.c_str());
+        if (item.operand_patched) {
+            emit("        addi.b  #%s,d7\n", op2.text.c_str());
+        } else {
+            emit("        add.b   #%s,d7\n", op2.text.c_str());
+        }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, op2.reg);
@@ -79,6 +82,20 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
     return true;
 }
 
+namespace {
+
+// The Z80 inc and dec keep the carry: where it may be read later, only the
+// step's N, Z and V go into the flag word.
+void emit_step_flags(const source_item& item) {
+    if (item.keep_flags) {
+        emit_flag_merge(CCR_NEGATIVE | CCR_ZERO | CCR_OVERFLOW);
+    } else {
+        emit_flag_save(item);
+    }
+}
+
+}  // namespace
+
 bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1) {
     const bool is_inc = m == MNEMONIC_INC;
     const char* op = is_inc ? "add" : "sub";
@@ -89,15 +106,15 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
             emit("        %s.w   #$100,d%d\n", op, d);
             // The step leaves the codes of the whole word; the and.w makes
             // them those of bits 8-15 alone before they are saved.
-            if (item.save_flags) {
+            if (item.save_flags || item.keep_flags) {
                 emit("        move.w  d%d,d1\n", d);
                 emit("        and.w   #$ff00,d1\n");
-                emit("        move.w  sr,(a0)\n");
+                emit_step_flags(item);
             }
             return true;
         }
         emit("        %sq.b  #1,d%d\n", op, d);
-        emit_flag_save(item);
+        emit_step_flags(item);
         return true;
     case OPERAND_REG16:
         emit("        %sq.w  #1,d%d\n", op, d);
@@ -109,7 +126,7 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
     case OPERAND_INDIRECT:
         emit_address_line(item, d);
         emit("        %sq.b  #1,%s(a%d)\n", op, op1.text.c_str(), d);
-        emit_flag_save(item);
+        emit_step_flags(item);
         return true;
     case OPERAND_SP:
         emit(is_inc ? "        __INCSTACK\n" : "        __DECSTACK\n");

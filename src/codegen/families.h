@@ -21,6 +21,18 @@ bool translate_out(source_item& item, const operand_info& op1, const operand_inf
 bool translate_push(source_item& item, const operand_info& op1, const operand_info& op2);
 bool translate_pop(source_item& item, const operand_info& op1, const operand_info& op2);
 
+// exx and ex af,af': the shadow registers.
+bool translate_exx(source_item& item);
+bool translate_ex_af(source_item& item);
+
+// ldi and ldd; cpi and cpd; the repeating cpir and cpdr.
+bool translate_block_step_load(mnemonic_id m, source_item& item);
+bool translate_block_step_compare(mnemonic_id m, source_item& item);
+bool translate_block_compare(mnemonic_id m, source_item& item);
+
+// rst: a call of a restart address.
+bool translate_rst(source_item& item);
+
 // Loads.
 bool translate_ld(source_item& item, const operand_info& op1, const operand_info& op2);
 
@@ -35,6 +47,13 @@ bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1)
 bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
                      const operand_info& op2);
 bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2);
+
+// adc and sbc, of A and of HL.
+bool translate_carry_arithmetic(mnemonic_id m, source_item& item, const operand_info& op1,
+                                const operand_info& op2);
+
+// rld and rrd.
+bool translate_digit_rotate(mnemonic_id m, source_item& item);
 
 // Jumps, calls and returns. A conditional form that cannot be one 68000
 // branch skips over an unconditional one to a label "NC__" plus this counter,

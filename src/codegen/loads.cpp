@@ -6,6 +6,7 @@
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
+#include "codegen/mnemonic.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -15,6 +16,41 @@
 namespace zedmorph {
 
 namespace {
+
+// A jump or call keeps its target in no operand byte that a patch at
+// label+1 could reach.
+void warn_about_patched_jump(const std::optional<linear_expr>& expr, const std::string& text) {
+    const source_item* target = instruction_at_label_plus(expr);
+    const mnemonic_id m = find_mnemonic(target->text);
+    if (m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL) {
+        warn("******** WARNING: Self-modifying code patches the target of %s at %s\n",
+             target->text.c_str(), text.c_str());
+    }
+}
+
+// Whether a memory operand is the patched operand of an instruction (smc1
+// moves it onto the 68000 operand); a patched jump or call is warned about.
+bool names_patched_operand(const std::string& expression) {
+    if (!options.smc1) return false;
+    std::string text = expression;
+    const std::optional<linear_expr> expr = evaluate_expression(text);
+    if (smc_offset(expr) != 2) return false;
+    warn_about_patched_jump(expr, text);
+    return true;
+}
+
+// The memory operand of a byte or word at an address. The 68000 keeps a
+// 16-bit immediate high byte first: at a patched operand, moved onto the
+// low byte of a move.w immediate, the high byte is the byte before.
+struct memory_place {
+    std::string operand;
+    const char* high_byte_prefix;
+};
+
+memory_place memory_place_of(const std::string& expression) {
+    const bool patched = names_patched_operand(expression);
+    return {format_memory_operand(expression, options.smc1 != 0), patched ? "-1+" : "1+"};
+}
 
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
 // is looked at, and stays written when the source has no translation.
@@ -57,14 +93,20 @@ void move_between_byte_registers(const operand_info& op1, const operand_info& op
     }
 }
 
-// Only the operand 0 itself gets the short forms. Under zkart3dhack the
-// low-byte load keeps its immediate, which that program's self-modifying
-// code patches.
-void load_byte_immediate(const operand_info& op1, const operand_info& op2) {
+// Only the operand 0 itself gets the short forms. Where self-modifying code
+// patches the operand (and under zkart3dhack, whose program does) the
+// low-byte load keeps its immediate; a patched high half is loaded through
+// d1 from an immediate byte at the same place.
+void load_byte_immediate(const source_item& item, const operand_info& op1,
+                         const operand_info& op2) {
     const int d = op1.reg;
     const bool zero = equals_nocase(op2.text, "0");
+    if (op1.part == PART_HIGH && item.operand_patched) {
+        load_byte_to_reg("#" + op2.text, d, PART_HIGH);
+        return;
+    }
     if (op1.part != PART_HIGH) {
-        if (zero && options.zkart3dhack == HACK_OFF) {
+        if (zero && options.zkart3dhack == HACK_OFF && !item.operand_patched) {
             emit("        clr.b   d%d\n", d);
         } else {
             emit("        move.b  #%s,d%d\n", op2.text.c_str(), d);
@@ -89,10 +131,10 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
         move_between_byte_registers(op1, op2);
         return true;
     case OPERAND_VALUE:
-        load_byte_immediate(op1, op2);
+        load_byte_immediate(item, op1, op2);
         return true;
     case OPERAND_MEMORY:
-        load_byte_to_reg(format_memory_operand(op2.text, options.smc1 != 0), op1.reg, op1.part);
+        load_byte_to_reg(memory_place_of(op2.text).operand, op1.reg, op1.part);
         return true;
     case OPERAND_INDIRECT: {
         emit_address_line(item, op2.reg);
@@ -108,7 +150,8 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
 // ld (nn),x. The operand is formed (and any warning about its expression
 // written) before the source is looked at.
 bool store_into_memory(const operand_info& op1, const operand_info& op2) {
-    const std::string mem = format_memory_operand(op1.text, options.smc1 != 0);
+    const memory_place place = memory_place_of(op1.text);
+    const std::string& mem = place.operand;
     if (op2.kind == OPERAND_REG8) {
         const std::string source = byte_source_text(op2.reg, op2.part);
         emit("        move.b  %s,%s\n", source.c_str(), mem.c_str());
@@ -119,7 +162,7 @@ bool store_into_memory(const operand_info& op1, const operand_info& op2) {
         emit("        move.w  d%d,d0\n", s);
         emit("        lsr.w   #8,d0\n");
         emit("        move.b  d%d,%s\n", s, mem.c_str());
-        emit("        move.b  d0,1+%s\n", mem.c_str());
+        emit("        move.b  d0,%s%s\n", place.high_byte_prefix, mem.c_str());
         return true;
     }
     return false;
@@ -148,8 +191,9 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         return true;
     }
     if (op2.kind == OPERAND_MEMORY) {
-        const std::string mem = format_memory_operand(op2.text, options.smc1 != 0);
-        emit("        move.b  1+%s,d%d\n", mem.c_str(), d);
+        const memory_place place = memory_place_of(op2.text);
+        const std::string& mem = place.operand;
+        emit("        move.b  %s%s,d%d\n", place.high_byte_prefix, mem.c_str(), d);
         emit("        asl.w   #8,d%d\n", d);
         emit("        move.b  %s,d%d\n", mem.c_str(), d);
         return true;

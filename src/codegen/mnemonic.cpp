@@ -23,19 +23,26 @@ constexpr std::uint32_t key_of(std::string_view text) {
 mnemonic_id find_mnemonic(std::string_view text) {
     if (text.empty() || text.size() > 4) return MNEMONIC_OTHER;
     switch (key_of(text)) {
+    case key_of("adc"): return MNEMONIC_ADC;
     case key_of("add"): return MNEMONIC_ADD;
     case key_of("and"): return MNEMONIC_AND;
     case key_of("bit"): return MNEMONIC_BIT;
     case key_of("call"): return MNEMONIC_CALL;
     case key_of("ccf"): return MNEMONIC_CCF;
     case key_of("cp"): return MNEMONIC_CP;
+    case key_of("cpd"): return MNEMONIC_CPD;
+    case key_of("cpdr"): return MNEMONIC_CPDR;
+    case key_of("cpi"): return MNEMONIC_CPI;
+    case key_of("cpir"): return MNEMONIC_CPIR;
     case key_of("cpl"): return MNEMONIC_CPL;
     case key_of("dec"): return MNEMONIC_DEC;
     case key_of("di"): return MNEMONIC_DI;
     case key_of("djnz"): return MNEMONIC_DJNZ;
     case key_of("ei"): return MNEMONIC_EI;
     case key_of("ex"): return MNEMONIC_EX;
+    case key_of("exx"): return MNEMONIC_EXX;
     case key_of("halt"): return MNEMONIC_HALT;
+    case key_of("im"): return MNEMONIC_IM;
     case key_of("in"): return MNEMONIC_IN;
     case key_of("inc"): return MNEMONIC_INC;
     case key_of("jp"): return MNEMONIC_JP;
@@ -53,14 +60,19 @@ mnemonic_id find_mnemonic(std::string_view text) {
     case key_of("push"): return MNEMONIC_PUSH;
     case key_of("res"): return MNEMONIC_RES;
     case key_of("ret"): return MNEMONIC_RET;
+    case key_of("reti"): return MNEMONIC_RETI;
     case key_of("rl"): return MNEMONIC_RL;
     case key_of("rla"): return MNEMONIC_RLA;
     case key_of("rlc"): return MNEMONIC_RLC;
     case key_of("rlca"): return MNEMONIC_RLCA;
+    case key_of("rld"): return MNEMONIC_RLD;
     case key_of("rr"): return MNEMONIC_RR;
     case key_of("rra"): return MNEMONIC_RRA;
     case key_of("rrc"): return MNEMONIC_RRC;
     case key_of("rrca"): return MNEMONIC_RRCA;
+    case key_of("rrd"): return MNEMONIC_RRD;
+    case key_of("rst"): return MNEMONIC_RST;
+    case key_of("sbc"): return MNEMONIC_SBC;
     case key_of("scf"): return MNEMONIC_SCF;
     case key_of("set"): return MNEMONIC_SET;
     case key_of("sla"): return MNEMONIC_SLA;

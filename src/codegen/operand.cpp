@@ -19,12 +19,10 @@ const register_record register_map[18] = {
     {"af", OPERAND_AF, -1, PART_WORD},    {"sp", OPERAND_SP, -1, PART_WORD},
 };
 
-void delete_first_char(std::string& s) {
-    if (!s.empty()) s.erase(0, 1);
-}
-
+// All leading ampersands go in one erase: however many a macro put there,
+// the rest of the text moves once.
 void remove_ampersands(std::string& s) {
-    while (!s.empty() && s.front() == '&') delete_first_char(s);
+    s.erase(0, std::min(s.find_first_not_of('&'), s.size()));
     if (s.size() <= 1 || s.find('&') == std::string::npos) return;
     std::string out;
     out.reserve(s.size());

@@ -50,6 +50,4 @@ operand_info classify_operand(std::string_view operand);
 // Removes every "&" at the start and every "&" right after a "(", in place.
 void remove_ampersands(std::string& s);
 
-void delete_first_char(std::string& s);
-
 }  // namespace zedmorph

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/flag_merge.h"
 #include "codegen/frame.h"
 #include "core/output.h"
 
@@ -52,11 +53,24 @@ const operand_info& logic_source(const operand_info& op1, const operand_info& op
     return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
 }
 
+// A byte in memory is worked on in d1: the 68000 shifts memory by words
+// only. The codes are saved before the write-back, which would change them.
+bool translate_memory_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
+    const int d = op1.reg;
+    emit_address_line(item, d);
+    emit("        move.b  %s(a%d),d1\n", op1.text.c_str(), d);
+    emit_rotate_line(m, 1);
+    emit_flag_save(item);
+    emit("        move.b  d1,%s(a%d)\n", op1.text.c_str(), d);
+    return true;
+}
+
 }  // namespace
 
-// Only a byte register is taken; a high half is worked on in d1 by way of the
-// scratch cell (a1).
+// A byte register or a byte through a pointer; a high half is worked on in
+// d1 by way of the scratch cell (a1).
 bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
+    if (op1.kind == OPERAND_INDIRECT) return translate_memory_rotate(m, item, op1);
     if (op1.kind != OPERAND_REG8) return false;
     const bool high = op1.part == PART_HIGH;
     const int r = high ? 1 : op1.reg;
@@ -65,8 +79,13 @@ bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1)
         emit("        move.b  (a1),d1\n");
     }
     emit_rotate_line(m, r);
-    // Before the write-back, whose moves would change the codes.
-    emit_flag_save(item);
+    // Before the write-back, whose moves would change the codes. rlca,
+    // rrca, rla and rra keep S and Z where they may be read later.
+    if (item.keep_flags) {
+        emit_flag_merge(CCR_CARRY | CCR_EXTEND | CCR_OVERFLOW);
+    } else {
+        emit_flag_save(item);
+    }
     if (high) {
         emit("        move.b  d1,(a1)\n");
         emit("        move.w  (a1),d%d\n", op1.reg);
@@ -92,8 +111,14 @@ bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
         }
         break;
     }
+    // sub.b #1..8 would be assembled as subq, with no operand byte where
+    // self-modifying code patches one.
     case OPERAND_VALUE:
-        emit("        %s.b   #%s,d7\n", op.c_str(), src.text.c_str());
+        if (item.operand_patched && m == MNEMONIC_SUB) {
+            emit("        subi.b  #%s,d7\n", src.text.c_str());
+        } else {
+            emit("        %s.b   #%s,d7\n", op.c_str(), src.text.c_str());
+        }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, src.reg);
@@ -131,8 +156,14 @@ bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2) {
     default:
         return false;
     }
-    // set and res leave the flags alone.
-    if (m == MNEMONIC_BIT) emit_flag_save(item);
+    // set and res leave the flags alone. btst makes Z alone; where the
+    // carry the Z80 keeps may be read later, only Z goes into the flag word.
+    if (m != MNEMONIC_BIT) return true;
+    if (item.keep_flags) {
+        emit_flag_merge(CCR_ZERO);
+    } else {
+        emit_flag_save(item);
+    }
     return true;
 }
 

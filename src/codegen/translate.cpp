@@ -27,16 +27,24 @@ bool translate_chain(source_item& item) {
         return translate_rotate(rotate, item, classify_operand("a"));
     }
 
-    if (m == MNEMONIC_EI || m == MNEMONIC_DI) return true;
+    // Interrupts are not simulated.
+    if (m == MNEMONIC_EI || m == MNEMONIC_DI || m == MNEMONIC_IM) return true;
     if (m == MNEMONIC_HALT) return translate_halt(item);
     if (m == MNEMONIC_SCF) return translate_scf(item);
     if (m == MNEMONIC_CCF) return translate_ccf(item);
-    if (m == MNEMONIC_EX && translate_ex(item)) return true;
-    if (m == MNEMONIC_RET) return translate_ret(item);
+    if (m == MNEMONIC_EX && (translate_ex(item) || translate_ex_af(item))) return true;
+    if (m == MNEMONIC_EXX) return translate_exx(item);
+    // reti returns as ret does; it has no condition.
+    if (m == MNEMONIC_RET || m == MNEMONIC_RETI) return translate_ret(item);
     if (m == MNEMONIC_NOP) return translate_nop(item);
     if (m == MNEMONIC_NEG) return translate_neg(item);
     if (m == MNEMONIC_CPL) return translate_cpl(item);
     if (m == MNEMONIC_LDDR || m == MNEMONIC_LDIR) return translate_block_move(m);
+    if (m == MNEMONIC_LDI || m == MNEMONIC_LDD) return translate_block_step_load(m, item);
+    if (m == MNEMONIC_CPI || m == MNEMONIC_CPD) return translate_block_step_compare(m, item);
+    if (m == MNEMONIC_CPIR || m == MNEMONIC_CPDR) return translate_block_compare(m, item);
+    if (m == MNEMONIC_RLD || m == MNEMONIC_RRD) return translate_digit_rotate(m, item);
+    if (m == MNEMONIC_RST) return translate_rst(item);
 
     const operand_info op1 = classify_operand(item.operand1);
     const operand_info op2 = classify_operand(item.operand2);
@@ -47,6 +55,7 @@ bool translate_chain(source_item& item) {
     case MNEMONIC_PUSH: return translate_push(item, op1, op2);
     case MNEMONIC_POP: return translate_pop(item, op1, op2);
     case MNEMONIC_ADD: return translate_add(item, op1, op2);
+    case MNEMONIC_ADC: case MNEMONIC_SBC: return translate_carry_arithmetic(m, item, op1, op2);
     case MNEMONIC_LD: return translate_ld(item, op1, op2);
     case MNEMONIC_INC: case MNEMONIC_DEC: return translate_inc_dec(m, item, op1);
     case MNEMONIC_RR: case MNEMONIC_RL: case MNEMONIC_RRC: case MNEMONIC_RLC:

@@ -6,6 +6,7 @@ void program_list::clear() {
     head = nullptr;
     tail = nullptr;
     pool.clear();
+    ++changes;
 }
 
 namespace {
@@ -24,6 +25,7 @@ source_item& new_item() {
 
 source_item* item_insert(item_kind kind, std::string_view text, std::string_view operand1,
                          std::string_view operand2, source_item* prev, source_item* next) {
+    ++item_list.changes;
     source_item& item = new_item();
     item.kind = kind;
     item.text = text;
@@ -42,6 +44,7 @@ source_item* item_append(item_kind kind, std::string_view text, std::string_view
 }
 
 void item_remove(source_item* item) {
+    ++item_list.changes;
     source_item* prev = item->prev;
     source_item* next = item->next;
     if (prev) prev->next = next; else item_list.head = next;

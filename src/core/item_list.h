@@ -52,6 +52,12 @@ struct source_item {
     std::int8_t flags_read = 0;
     std::int8_t ccr_valid_on_entry = 0;
     std::int8_t save_flags = 0;
+    // The instruction keeps flags that the Z80 keeps and a later instruction
+    // may read: its translation takes them from the flag word.
+    std::int8_t keep_flags = 0;
+    // Self-modifying code reaches the operand bytes of this instruction (as
+    // label+1 or label+2): its translation keeps them at the patched place.
+    std::int8_t operand_patched = 0;
 
     // Register-pair tracking.
     pair_array pairs_addressed{};
@@ -68,6 +74,9 @@ struct program_list {
     source_item* head = nullptr;
     source_item* tail = nullptr;
     std::vector<std::vector<source_item>> pool;
+    // Moves on with every insertion, removal and clearing, and never goes
+    // back: what is worked out from the list holds while this stays the same.
+    std::uint64_t changes = 0;
 
     void clear();
 };

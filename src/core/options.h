@@ -18,6 +18,7 @@ struct option_set {
     int turbo = 0;
     int gas = 0;  // spelled for GNU as in MRI mode
     hack_state zkart3dhack = HACK_OFF;
+    int strict = 0;  // any warning makes the exit status 1
 };
 
 inline option_set options;

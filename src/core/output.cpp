@@ -89,6 +89,7 @@ void say(const char* format, ...) {
 }
 
 void warn(const char* format, ...) {
+    ++warnings_written;
     std::va_list args;
     va_start(args, format);
     std::va_list again;
@@ -96,6 +97,14 @@ void warn(const char* format, ...) {
     std::vfprintf(output_file, format, args);
     std::vfprintf(console_file, format, again);
     va_end(again);
+    va_end(args);
+}
+
+void warn_console(const char* format, ...) {
+    ++warnings_written;
+    std::va_list args;
+    va_start(args, format);
+    std::vfprintf(console_file, format, args);
     va_end(args);
 }
 

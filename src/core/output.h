@@ -15,6 +15,8 @@ inline std::FILE* console_file = stdout;
 // Rewrites each finished piece of emitted text (whole lines) into the
 // output's dialect before it is written; none: written as formatted.
 inline void (*output_rewrite)(std::string& text) = nullptr;
+// Warnings written in this run, for the option strict.
+inline int warnings_written = 0;
 
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -22,7 +24,12 @@ void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // printf onto the console.
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// printf into the output file, then the same text onto the console.
+// printf into the output file, then the same text onto the console; counts
+// as a warning.
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A warning about the command line rather than the source: onto the console
+// only, and counted.
+void warn_console(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace zedmorph

@@ -10,10 +10,10 @@
 #include "analysis/word_alignment.h"
 #include "codegen/writer.h"
 #include "core/item_list.h"
-#include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "core/version.h"
+#include "driver/option_words.h"
 #include "driver/run_state.h"
 #include "parser/listing.h"
 #include "parser/parser.h"
@@ -23,10 +23,15 @@ namespace zedmorph {
 namespace {
 
 // Each status is the length of its message, as for the input file.
+constexpr int status_done = 0;
 constexpr int status_usage = 666;
 constexpr int status_no_input = 27;
 constexpr int status_output_failed = 28;
 constexpr int status_out_of_memory = 1;
+constexpr int status_strict_warnings = 1;
+
+// The file name that stands for standard input or standard output.
+constexpr const char* standard_stream_name = "-";
 
 void print_banner() {
     say("Zedmorph version %s - Z-80 assembly Source converter\n\n", zedmorph_version);
@@ -34,39 +39,21 @@ void print_banner() {
 }
 
 void print_usage(const std::string& program) {
-    say("Usage: %s infile outfile [options]\n\n", program.c_str());
-    say("Main program options\n");
-    say("debug          Write parser debugging info instead of converting\n");
-    say("cleanup        Make cleaned up Z80 source instead of converting\n");
-    say("nooriginal     Don't put original lines as comments in 68K output\n");
-    say("\nCode conversion options - Refer to manual for complete descriptions\n");
-    say("exs            Stores stack return values as Z80 addresses\n");
-    say("smc1           Handle self-modifying code like 'ld (&code+1),a'\n");
-    say("smc2           Handle self-modifying code like 'ld hl,&code+1 \\ ld (hl), a'\n");
-    say("turbo          Makes programs faster but require 32K free memory\n");
-    say("\nProgram-specifc hacks - Refer to manual for complete descriptions\n");
+    say("Usage: %s infile outfile [options]\n", program.c_str());
+    say("       %s --help | --version\n", program.c_str());
+    say("infile - reads standard input; outfile - writes standard output\n\n");
+    print_option_usage();
 }
 
-// Every matching word applies, in command-line order; anything else is
-// ignored without a word.
-void read_options(const std::vector<std::string>& args) {
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (equals_nocase(word, "debug")) options.mode = MODE_DEBUG;
-        if (equals_nocase(word, "cleanup")) options.mode = MODE_CLEANUP;
-        if (equals_nocase(word, "nooriginal")) options.original_lines = 0;
-        if (equals_nocase(word, "exs")) options.exs = 1;
-        if (equals_nocase(word, "smc1")) options.smc1 = 1;
-        if (equals_nocase(word, "smc2")) options.smc2 = 1;
-        if (equals_nocase(word, "turbo")) options.turbo = 1;
-        if (equals_nocase(word, "gas")) options.gas = 1;
-        if (equals_nocase(word, "zkart3dhack")) {
-            say("******** WARNING : This hack is not yet completely stable !!!\n");
-            options.zkart3dhack = HACK_ARMED;
-            options.smc1 = 1;
-            options.exs = 1;
-        }
+// --help and --version stand anywhere on the command line; the first decides.
+enum class info_request { none, help, version };
+
+info_request find_info_request(const std::vector<std::string>& args) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") return info_request::help;
+        if (args[i] == "--version" || args[i] == "-V") return info_request::version;
     }
+    return info_request::none;
 }
 
 // Opening the input as the output would empty it before it is read; links
@@ -77,6 +64,21 @@ bool is_same_file(std::FILE* input, const std::string& output_name) {
     if (fstat(fileno(input), &in_stat) != 0) return false;
     if (stat(output_name.c_str(), &out_stat) != 0) return false;
     return in_stat.st_dev == out_stat.st_dev && in_stat.st_ino == out_stat.st_ino;
+}
+
+std::FILE* open_input(const std::string& name) {
+    return name == standard_stream_name ? stdin : std::fopen(name.c_str(), "r");
+}
+
+std::FILE* open_output(const std::string& name) {
+    if (name == standard_stream_name) return stdout;
+    std::FILE* file = std::fopen(name.c_str(), "w");
+    // The output is several times the size of the source; large writes
+    // spare the system thousands of calls. The buffer outlives the stream,
+    // which is closed at the end of every run.
+    static char output_buffer[1 << 16];
+    if (file) std::setvbuf(file, output_buffer, _IOFBF, sizeof output_buffer);
+    return file;
 }
 
 void run_mode_passes() {
@@ -97,46 +99,70 @@ void run_mode_passes() {
 
 int convert(const std::vector<std::string>& args, std::FILE*& input) {
     print_banner();
+    const std::string program = args.empty() ? std::string() : args[0];
+    switch (find_info_request(args)) {
+    case info_request::help:
+        print_usage(program);
+        return status_done;
+    case info_request::version:
+        return status_done;
+    case info_request::none:
+        break;
+    }
     if (args.size() <= 2) {
-        print_usage(args.empty() ? std::string() : args[0]);
+        print_usage(program);
         return status_usage;
     }
-    input = std::fopen(args[1].c_str(), "r");
+    input = open_input(args[1]);
     if (!input) {
         say("Unable to open input file!\n");
         return status_no_input;
     }
-    if (is_same_file(input, args[2])) {
+    if (args[2] != standard_stream_name && is_same_file(input, args[2])) {
         say("Input and output are the same file!\n");
         return status_output_failed;
     }
-    output_file = std::fopen(args[2].c_str(), "w");
+    output_file = open_output(args[2]);
     if (!output_file) {
         say("Unable to open output file!\n");
         return status_output_failed;
     }
-    // The output is several times the size of the source; large writes
-    // spare the system thousands of calls. The buffer outlives the stream,
-    // which is closed at the end of every run.
-    static char output_buffer[1 << 16];
-    std::setvbuf(output_file, output_buffer, _IOFBF, sizeof output_buffer);
     read_options(args);
     if (parse_program(input) != 0) run_mode_passes();
-    return 0;
+    return status_done;
 }
 
-// A full disk or an I/O error shows on the stream only at the end.
+// A full disk or an I/O error shows on the stream only at the end. Standard
+// output is flushed, not closed: the process (or the next in-process run)
+// still owns it.
 bool close_output() {
     bool ok = std::fflush(output_file) == 0 && !std::ferror(output_file);
-    ok = (std::fclose(output_file) == 0) && ok;
+    if (output_file != stdout) ok = (std::fclose(output_file) == 0) && ok;
     output_file = nullptr;
     return ok;
+}
+
+int finish(std::FILE* input, int status) {
+    if (input && input != stdin) std::fclose(input);
+    if (output_file && !close_output() && status == status_done) {
+        say("Unable to write output file!\n");
+        status = status_output_failed;
+    }
+    if (status == status_done && options.strict && warnings_written > 0) {
+        status = status_strict_warnings;
+    }
+    return status;
 }
 
 }  // namespace
 
 int run_zedmorph(const std::vector<std::string>& args) {
     reset_run_state();
+    // With the program on standard output, everything else goes beside it.
+    std::FILE* const console = console_file;
+    if (args.size() > 2 && args[2] == standard_stream_name && console_file == stdout) {
+        console_file = stderr;
+    }
     std::FILE* input = nullptr;
     int status;
     try {
@@ -145,12 +171,9 @@ int run_zedmorph(const std::vector<std::string>& args) {
         say("Out of memory!\n");
         status = status_out_of_memory;
     }
-    if (input) std::fclose(input);
-    if (output_file && !close_output() && status == 0) {
-        say("Unable to write output file!\n");
-        status = status_output_failed;
-    }
+    status = finish(input, status);
     std::fflush(console_file);
+    console_file = console;
     return status;
 }
 

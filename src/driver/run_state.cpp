@@ -22,6 +22,7 @@ void reset_run_state() {
     pcrl_label_counter = 0;
     nc_label_counter = 0;
     output_rewrite = nullptr;
+    warnings_written = 0;
 }
 
 }  // namespace zedmorph

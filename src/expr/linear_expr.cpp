@@ -47,11 +47,42 @@ struct equate_state {
     std::unique_ptr<term_sum> kept;
 };
 
+// The translator evaluates only once the table is complete, and then an
+// equate has one value wherever it is used (one that reaches itself, however
+// far round, fails at every use). So its value, or its failure, is kept from
+// one evaluation to the next while the table stays as it is: a long chain of
+// equates is worked out once, not at every use of its end. Only values of a
+// few terms are kept, since copying a long one at every use would cost as
+// much as working it out again.
+constexpr std::size_t max_kept_terms = 16;
+
+struct known_equate {
+    bool fails = false;
+    term_sum value;
+};
+
+struct known_equates {
+    bool valid = false;
+    std::uint64_t table_changes = 0;
+    std::unordered_map<const symbol_entry*, known_equate> values;
+};
+
+known_equates& equates_known_now() {
+    static known_equates known;
+    if (!known.valid || known.table_changes != symbols.changes()) {
+        known.values.clear();
+        known.table_changes = symbols.changes();
+        known.valid = true;
+    }
+    return known;
+}
+
 enum class term_step { value, nested, failed };
 
 struct evaluation {
     std::deque<level> levels;  // a deque: pushing keeps references to the others
     std::unordered_map<const symbol_entry*, equate_state> equates;
+    known_equates* known = nullptr;
 };
 
 // Products first, left to right; a side counts as a number by its class, and
@@ -127,6 +158,11 @@ term_step evaluate_term(evaluation& pass, level& current, std::string_view term,
         out = single_term_sum(term);
         return term_step::value;
     }
+    if (auto known = pass.known->values.find(entry); known != pass.known->values.end()) {
+        if (known->second.fails) return term_step::failed;
+        out = clone_sum(known->second.value);
+        return term_step::value;
+    }
     equate_state& state = pass.equates[entry];
     // An equate that reaches itself again has no value.
     if (state.in_progress) return term_step::failed;
@@ -144,6 +180,9 @@ term_step evaluate_term(evaluation& pass, level& current, std::string_view term,
 term_sum settle_equate(evaluation& pass, symbol_entry* equate, term_sum value) {
     equate_state& state = pass.equates[equate];
     state.in_progress = false;
+    if (value.terms.size() <= max_kept_terms) {
+        pass.known->values.try_emplace(equate, known_equate{false, clone_sum(value)});
+    }
     if (!state.evaluated_once) {
         state.evaluated_once = true;
         return value;
@@ -195,8 +234,16 @@ std::optional<term_sum> run_evaluation(evaluation& pass, std::string& text) {
 std::optional<linear_expr> evaluate_expression(std::string& text) {
     remove_blanks(text);
     evaluation pass;
+    pass.known = &equates_known_now();
     std::optional<term_sum> sum = run_evaluation(pass, text);
-    if (!sum) return std::nullopt;
+    if (!sum) {
+        // Every equate still under way contains the failure, or reaches
+        // itself through the one that failed.
+        for (const level& unfinished : pass.levels) {
+            if (unfinished.equate) pass.known->values[unfinished.equate].fails = true;
+        }
+        return std::nullopt;
+    }
     return to_linear_expr(*sum);
 }
 

@@ -1,7 +1,10 @@
 #include "expr/memory_operand.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
+#include <vector>
 
 #include "core/item_list.h"
 #include "core/options.h"
@@ -47,24 +50,54 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
     return format_text("((%s-$7000)&$7FFF)(a0)", text.c_str());
 }
 
-int smc_offset(const std::optional<linear_expr>& expr) {
-    if (classify_expression(expr) != EXPR_ADDRESS) return 0;
-    if (expr->terms.size() != 1 || expr->constant != 1) return 0;
-    const symbol_entry* entry = find_symbol(expr->terms.front().name);
-    if (!entry || !entry->item) return 0;
-    for (const source_item* item = entry->item; item; item = item->next) {
-        switch (item->kind) {
-            case ITEM_INSTRUCTION:
-                return 2;
-            case ITEM_DB_VALUE:
-            case ITEM_DB_STRING:
-            case ITEM_DW_VALUE:
-                return 0;
-            default:
-                break;
-        }
+namespace {
+
+// The instruction that comes first from `start` on, before any data item
+// (or none). Every item passed on the way has the same answer, so each is
+// remembered: however many uses of label+1 and however long the stretches
+// of labels and lines, every item is walked over once while the list stays
+// as it is.
+source_item* instruction_heading(source_item* start) {
+    static std::uint64_t list_changes = 0;
+    static std::unordered_map<const source_item*, source_item*> known;
+    if (known.empty() || list_changes != item_list.changes) {
+        known.clear();
+        list_changes = item_list.changes;
     }
-    return 0;
+    std::vector<const source_item*> passed;
+    source_item* answer = nullptr;
+    for (source_item* item = start; item; item = item->next) {
+        if (auto found = known.find(item); found != known.end()) {
+            answer = found->second;
+            break;
+        }
+        if (item->kind == ITEM_INSTRUCTION) {
+            answer = item;
+            break;
+        }
+        if (item->kind == ITEM_DB_VALUE || item->kind == ITEM_DB_STRING ||
+            item->kind == ITEM_DW_VALUE) {
+            break;
+        }
+        passed.push_back(item);
+    }
+    for (const source_item* item : passed) known.emplace(item, answer);
+    return answer;
+}
+
+}  // namespace
+
+int smc_offset(const std::optional<linear_expr>& expr) {
+    if (expr && expr->constant != 1) return 0;
+    return instruction_at_label_plus(expr) ? 2 : 0;
+}
+
+source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr) {
+    if (classify_expression(expr) != EXPR_ADDRESS) return nullptr;
+    if (expr->terms.size() != 1) return nullptr;
+    const symbol_entry* entry = find_symbol(expr->terms.front().name);
+    if (!entry || !entry->item) return nullptr;
+    return instruction_heading(entry->item);
 }
 
 }  // namespace zedmorph

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/item_list.h"
 #include "expr/linear_expr.h"
 
 namespace zedmorph {
@@ -17,5 +18,9 @@ std::string format_memory_operand(std::string expression, bool patched_operands)
 // 2 when the expression is exactly a label plus one and that label heads an
 // instruction (self-modifying code patching an operand byte), else 0.
 int smc_offset(const std::optional<linear_expr>& expr);
+
+// The instruction that the label of an expression `label+n` stands in
+// front of (data between them, or any other shape of expression: none).
+source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr);
 
 }  // namespace zedmorph

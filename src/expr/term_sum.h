@@ -24,7 +24,13 @@ struct term_sum {
     // The coefficients added up, kept current so that the class is known
     // without a walk over the terms.
     std::uint32_t coefficient_sum = 0;
-    std::list<sum_term> terms;  // the front of the list first
+    // The front of the sum first, or, when `reversed`, last: turning a long
+    // list round is then one flag, not a walk.
+    std::list<sum_term> terms;
+    bool reversed = false;
+    // Every coefficient in `terms` is stored negated: a subtraction turns a
+    // long sum round in sign without a walk.
+    bool negated = false;
     // Built the first time other terms are added in; kept current after.
     std::unordered_map<std::string, std::list<sum_term>::iterator> index;
     bool indexed = false;
@@ -47,12 +53,15 @@ term_sum clone_sum(const term_sum& sum);
 // of the coefficients.
 inline bool is_constant_class(const term_sum& sum) { return sum.coefficient_sum == 0; }
 
-// Multiplies the constant and every coefficient by k.
+// Multiplies the constant and every coefficient by k (by -1 in constant
+// time).
 void scale_sum(term_sum& sum, std::uint32_t k);
 
 // Adds `right` into `left`: like terms (names equal ignoring case) merge and
-// keep the left name, new terms go to the front in the order of `right`, and
-// every term of `left` left at 0 is dropped. `right` is used up.
+// keep the left name, new terms go to the front one by one in the order of
+// `right` (so the last stands first), and every term of `left` left at 0 is
+// dropped. `right` is used up. The smaller side's terms are the ones moved,
+// so that a sum growing one term per level costs linear time.
 void add_sum(term_sum& left, term_sum&& right);
 
 linear_expr to_linear_expr(const term_sum& sum);

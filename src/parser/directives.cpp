@@ -1,6 +1,8 @@
 #include "parser/directives.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -18,15 +20,23 @@ namespace zedmorph {
 namespace {
 
 // Only a regular file is read: a directory opens for reading on some
-// systems, and a device could be read without end.
-std::FILE* open_include(const std::string& name) {
-    std::FILE* file = std::fopen(name.c_str(), "r");
-    if (!file) return nullptr;
+// systems, a device could be read without end, and opening a named pipe
+// would wait for a writer that may never come. So the file is opened
+// without waiting and looked at before anything is read; `size` is its size.
+std::FILE* open_include(const std::string& name, std::size_t& size) {
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat status {};
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
-        std::fclose(file);
+    std::FILE* file = nullptr;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
+        file = fdopen(fd, "r");
+    }
+    if (!file) {
+        close(fd);
         return nullptr;
     }
+    size = static_cast<std::size_t>(status.st_size);
     return file;
 }
 
@@ -44,11 +54,19 @@ void include_file(std::string_view rest) {
         warn("******** WARNING: Include nesting too deep %s\n", name.c_str());
         return;
     }
-    std::FILE* file = open_include(name);
+    std::size_t size = 0;
+    std::FILE* file = open_include(name, size);
     if (!file) {
         warn("******** WARNING: Unable to open include file %s\n", name.c_str());
         return;
     }
+    // The run's allowance of include text counts like the nesting depth.
+    if (!include_allowed(size)) {
+        std::fclose(file);
+        warn("******** WARNING: Include nesting too deep %s\n", name.c_str());
+        return;
+    }
+    nesting.include_bytes += size;
     ++nesting.include_depth;
     ++nesting.includes_followed;
     parse_file(file);

@@ -31,6 +31,7 @@ bool read_source_line(std::FILE* file, std::string& line) {
     const std::size_t length = std::strcspn(piece, "\r\n");
     line.assign(piece, length);
     nesting.source_bytes += length + 1;
+    if (nesting.include_depth == 0) nesting.input_file_bytes += length + 1;
 
     item_append(ITEM_LINE, line);
     const std::size_t comment = comment_start(line);

@@ -8,4 +8,16 @@ std::size_t expansion_allowance() {
     return total > nesting.expansion_bytes ? total - nesting.expansion_bytes : 0;
 }
 
+bool statements_allowed(std::size_t count) {
+    const std::size_t total =
+        base_statement_allowance + statement_allowance_per_source_byte * nesting.source_bytes;
+    return nesting.expansion_statements + count <= total;
+}
+
+bool include_allowed(std::size_t bytes) {
+    const std::size_t total =
+        base_include_allowance + include_allowance_per_input_byte * nesting.input_file_bytes;
+    return nesting.include_bytes + bytes <= total;
+}
+
 }  // namespace zedmorph

@@ -21,18 +21,37 @@ inline constexpr int max_expansion_depth = 64;
 // themselves at every level reach it.
 inline constexpr std::size_t base_expansion_allowance = std::size_t{1} << 18;
 inline constexpr std::size_t expansion_allowance_per_source_byte = 256;
+// Statements that macro expansions may make in one run, in the same way:
+// every statement becomes an item kept until the output is written, so the
+// items, not only the text, must stay in proportion to the source.
+inline constexpr std::size_t base_statement_allowance = std::size_t{1} << 17;
+inline constexpr std::size_t statement_allowance_per_source_byte = 16;
+// Bytes that include files may bring in one run: a fixed allowance plus a
+// multiple of the bytes of the input file itself read so far, so that a
+// file including itself over and over is not read a thousand times.
+inline constexpr std::size_t base_include_allowance = std::size_t{1} << 22;
+inline constexpr std::size_t include_allowance_per_input_byte = 16;
 
 struct parse_nesting {
     int include_depth = 0;
     int includes_followed = 0;
     int expansion_depth = 0;
     std::size_t source_bytes = 0;
+    std::size_t input_file_bytes = 0;  // of source_bytes, from the input file
     std::size_t expansion_bytes = 0;
+    std::size_t expansion_statements = 0;
+    std::size_t include_bytes = 0;
 };
 
 inline parse_nesting nesting;
 
 // Expansion text that may still be made in this run.
 std::size_t expansion_allowance();
+
+// Whether expansions may make `count` more statements in this run.
+bool statements_allowed(std::size_t count);
+
+// Whether include files may bring in `bytes` more in this run.
+bool include_allowed(std::size_t bytes);
 
 }  // namespace zedmorph

@@ -1,5 +1,6 @@
 #include "parser/statements.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/item_list.h"
@@ -14,16 +15,25 @@ namespace zedmorph {
 namespace {
 
 // The use is parsed as the statements of its expansion. Beyond the nesting
-// depth, or once expansions have used up the run's allowance, it is dropped
-// with a warning.
+// depth, or once expansions have used up the run's allowance of text or of
+// statements, it is dropped with a warning.
+bool expansion_allowed(const std::string& use, std::string& expansion) {
+    if (nesting.expansion_depth >= max_expansion_depth) return false;
+    if (!expand_macro(use, expansion, expansion_allowance())) return false;
+    const std::size_t statements =
+        static_cast<std::size_t>(std::count(expansion.begin(), expansion.end(), '\\')) + 1;
+    if (!statements_allowed(statements)) return false;
+    nesting.expansion_statements += statements;
+    nesting.expansion_bytes += expansion.size() + 1;
+    return true;
+}
+
 void expand_and_parse(const std::string& use) {
     std::string expansion;
-    if (nesting.expansion_depth >= max_expansion_depth ||
-        !expand_macro(use, expansion, expansion_allowance())) {
+    if (!expansion_allowed(use, expansion)) {
         warn("******** WARNING: Macro expansion too deep %s\n", use.c_str());
         return;
     }
-    nesting.expansion_bytes += expansion.size() + 1;
     ++nesting.expansion_depth;
     parse_statements(expansion);
     --nesting.expansion_depth;

@@ -1,6 +1,8 @@
 #include "symbols/macros.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "core/nocase.h"
 
@@ -8,7 +10,6 @@ namespace zedmorph {
 
 namespace {
 
-constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 struct builtin_macro {
     const char* name_text;
@@ -43,30 +44,82 @@ std::vector<std::string_view> parameter_names(std::string_view list) {
     }
 }
 
-// Walks the body once; at each position the first parameter (in list order,
-// empty ones passed over) that matches the following characters, letter case
-// ignored and word boundaries disregarded, is taken out of the text. Only the
-// parameters whose first letter matches are tried.
+// For every body position, the first parameter in list order (empty ones
+// passed over) whose letters, case aside, follow there. An automaton over
+// the reversed names, run once over the reversed body, stands at each
+// position for every name that starts there; each state knows the
+// first-listed of those, so the work is linear in the body and the names
+// however many parameters share their first letters.
+// Four bytes a body byte: a parameter number always fits.
+using parameter_number = std::uint32_t;
+constexpr parameter_number no_parameter = UINT32_MAX;
+
+std::vector<parameter_number> first_parameter_at(std::string_view body,
+                                                 const std::vector<std::string_view>& names) {
+    struct state {
+        std::size_t fail = 0;
+        parameter_number first = no_parameter;
+    };
+    std::vector<state> states(1);
+    std::unordered_map<std::uint64_t, std::size_t> edges;
+    const auto edge = [](std::size_t from, unsigned char c) {
+        return (static_cast<std::uint64_t>(from) << 8) | c;
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) continue;
+        std::size_t at = 0;
+        for (std::size_t k = names[i].size(); k-- > 0;) {
+            const auto [it, added] =
+                edges.try_emplace(edge(at, fold_case(static_cast<unsigned char>(names[i][k]))),
+                                  states.size());
+            if (added) states.emplace_back();
+            at = it->second;
+        }
+        states[at].first = std::min(states[at].first, static_cast<parameter_number>(i));
+    }
+    // Fail links breadth first, so that a state's link is settled before it.
+    std::vector<std::vector<std::pair<unsigned char, std::size_t>>> children(states.size());
+    for (const auto& [key, to] : edges) {
+        const auto c = static_cast<unsigned char>(key & 0xFF);
+        children[static_cast<std::size_t>(key >> 8)].push_back({c, to});
+    }
+    const auto step = [&](std::size_t at, unsigned char c) {
+        while (true) {
+            const auto it = edges.find(edge(at, c));
+            if (it != edges.end()) return it->second;
+            if (at == 0) return std::size_t{0};
+            at = states[at].fail;
+        }
+    };
+    std::vector<std::size_t> queue;
+    for (const auto& [c, to] : children[0]) queue.push_back(to);
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+        const std::size_t from = queue[q];
+        states[from].first = std::min(states[from].first, states[states[from].fail].first);
+        for (const auto& [c, to] : children[from]) {
+            states[to].fail = step(states[from].fail, c);
+            queue.push_back(to);
+        }
+    }
+    std::vector<parameter_number> first(body.size(), no_parameter);
+    std::size_t at = 0;
+    for (std::size_t p = body.size(); p-- > 0;) {
+        at = step(at, fold_case(static_cast<unsigned char>(body[p])));
+        first[p] = states[at].first;
+    }
+    return first;
+}
+
+// Walks the body once; at each position the first parameter that matches is
+// taken out of the text, word boundaries disregarded.
 void mark_parameters(std::string_view body, const std::vector<std::string_view>& names,
                      macro_definition& macro) {
-    std::array<std::size_t, 256> first_with{};
-    first_with.fill(none);
-    std::vector<std::size_t> next_with(names.size(), none);
-    for (std::size_t i = names.size(); i-- > 0;) {
-        if (names[i].empty()) continue;
-        const unsigned char initial = fold_case(static_cast<unsigned char>(names[i][0]));
-        next_with[i] = first_with[initial];
-        first_with[initial] = i;
-    }
+    const std::vector<parameter_number> first = first_parameter_at(body, names);
     macro.literal.reserve(body.size());
     std::size_t p = 0;
     while (p < body.size()) {
-        const std::string_view ahead = body.substr(p);
-        std::size_t match = first_with[fold_case(static_cast<unsigned char>(body[p]))];
-        while (match != none && strncmp_nocase(ahead, names[match], names[match].size()) != 0) {
-            match = next_with[match];
-        }
-        if (match == none) {
+        const parameter_number match = first[p];
+        if (match == no_parameter) {
             macro.literal += body[p++];
             continue;
         }

@@ -4,6 +4,7 @@ namespace zedmorph {
 
 symbol_entry* symbol_table::insert(int kind, std::string_view name, std::string_view value,
                                    source_item* item) {
+    ++changes_;
     auto [it, added] = entries_.try_emplace(std::string(name));
     symbol_entry& entry = it->second;
     if (added) entry.name = name;

@@ -3,6 +3,7 @@
 // (letter case counts).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,17 @@ public:
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        ++changes_;
+    }
+    // Moves on with every insertion and clearing, and never goes back: what
+    // is worked out from the table holds while this stays the same.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     text_map<symbol_entry> entries_;
+    std::uint64_t changes_ = 0;
 };
 
 inline symbol_table symbols;

@@ -38,15 +38,22 @@ void write_file(const std::string& path, const std::string& content) {
 
 bool file_exists(const std::string& path) { return fs::exists(path); }
 
-int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
-                  std::string& console) {
-    std::string console_path = dir + "/.console";
+streams run_binary_with_streams(const std::string& dir, const std::vector<std::string>& args,
+                               const std::string& input) {
+    const std::string in_path = dir + "/.stdin";
+    const std::string out_path = dir + "/.stdout";
+    const std::string err_path = dir + "/.stderr";
+    write_file(in_path, input);
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        std::FILE* out = std::fopen(console_path.c_str(), "w");
-        if (!out) _exit(127);
+        std::FILE* in = std::fopen(in_path.c_str(), "r");
+        std::FILE* out = std::fopen(out_path.c_str(), "w");
+        std::FILE* err = std::fopen(err_path.c_str(), "w");
+        if (!in || !out || !err) _exit(127);
+        dup2(fileno(in), 0);
         dup2(fileno(out), 1);
+        dup2(fileno(err), 2);
         std::vector<char*> argv;
         std::string program = ZEDMORPH_BINARY;
         argv.push_back(program.data());
@@ -58,9 +65,19 @@ int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
     }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    console = read_file(console_path);
-    fs::remove(console_path);
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    streams result;
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.out = read_file(out_path);
+    result.err = read_file(err_path);
+    for (const std::string& path : {in_path, out_path, err_path}) fs::remove(path);
+    return result;
+}
+
+int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
+                  std::string& console) {
+    streams run = run_binary_with_streams(dir, args, "");
+    console = run.out;
+    return run.status;
 }
 
 run_result convert_source(const std::string& source, const std::vector<std::string>& options,
@@ -98,9 +115,9 @@ run_result convert_source(const std::string& source, const std::vector<std::stri
 }
 
 std::string after_banner(const std::string& console) {
-    const std::string banner = std::string("Zedmorph version ") + zedmorph_version +
-                               " - Z-80 assembly Source converter\n\n"
-                               "Copyright (c) 2026 the Zedmorph authors\n\n";
+    std::string banner = "Zedmorph version ";
+    banner += zedmorph_version;
+    banner += " - Z-80 assembly Source converter\n\nCopyright (c) 2026 the Zedmorph authors\n\n";
     if (console.compare(0, banner.size(), banner) != 0) return "<no banner>" + console;
     return console.substr(banner.size());
 }

@@ -21,9 +21,19 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
 bool file_exists(const std::string& path);
 
-// Runs the zedmorph binary with `args` (after the program name) in `dir`.
+// Runs the zedmorph binary with `args` (after the program name) in `dir`;
+// `console` receives its standard output.
 int run_binary_in(const std::string& dir, const std::vector<std::string>& args,
                   std::string& console);
+
+// The same with `input` on standard input; both output streams kept apart.
+struct streams {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+streams run_binary_with_streams(const std::string& dir, const std::vector<std::string>& args,
+                               const std::string& input);
 
 // Converts `source` with the given options: the source is written to a
 // temporary in.z80, the run writes out.asm. `in_process` chooses between

@@ -14,6 +14,8 @@ struct analysis_fields {
     int save_flags = 0;
     int ccr_valid_on_entry = 0;
     pair_array pair_address_state{};
+    int keep_flags = 0;
+    int operand_patched = 0;
 };
 
 // Runs translate_instruction on `item`; returns what it wrote into the output

@@ -25,6 +25,10 @@ inline analysis_fields saving() { return {.save_flags = 1}; }
 
 inline analysis_fields ccr_valid() { return {.ccr_valid_on_entry = 1}; }
 
+inline analysis_fields keeping() { return {.save_flags = 1, .keep_flags = 1}; }
+
+inline analysis_fields patched() { return {.operand_patched = 1}; }
+
 inline analysis_fields pair_state(int reg, pair_addr_state state, int save_flags = 0) {
     analysis_fields f{.save_flags = save_flags};
     f.pair_address_state[reg] = static_cast<std::int8_t>(state);

@@ -1,0 +1,75 @@
+// adc and sbc: addition and subtraction with the Z80 carry, of A and of HL.
+// The 68000 addx and subx add the extend bit, and clear Z on a nonzero
+// result but never set it, which makes Z cover the whole result (16 bits for
+// hl) when it is set beforehand.
+#include <string>
+
+#include "codegen/families.h"
+#include "codegen/frame.h"
+#include "core/output.h"
+
+namespace zedmorph {
+
+namespace {
+
+// The saved carry is bit 0 of the flag word: shifted out, it sets X and C.
+void emit_carry_into_extend() {
+    emit("        move.w  (a0),d0\n");
+    emit("        lsr.w   #1,d0\n");
+    emit("        ori.b   #4,ccr\n");
+}
+
+// adc a,x and adc x name the same source; so do sbc a,x and sbc x.
+const operand_info& carry_source(const operand_info& op1, const operand_info& op2) {
+    const bool first_is_a = op1.kind == OPERAND_REG8 && op1.reg == 7;
+    return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
+}
+
+// addx and subx take a data register: the source byte is put in one, d1
+// unless it already is the low byte of one. A first line `move.b #n,d1`
+// keeps an immediate operand where self-modifying code patches it.
+bool source_byte_register(const source_item& item, const operand_info& src, int& reg) {
+    switch (src.kind) {
+    case OPERAND_REG8:
+        if (src.part != PART_HIGH) {
+            reg = src.reg;
+            return true;
+        }
+        emit("        move.w  d%d,(a1)\n", src.reg);
+        emit("        move.b  (a1),d1\n");
+        break;
+    case OPERAND_VALUE:
+        emit("        move.b  #%s,d1\n", src.text.c_str());
+        break;
+    case OPERAND_INDIRECT:
+        emit_address_line(item, src.reg);
+        emit("        move.b  %s(a%d),d1\n", src.text.c_str(), src.reg);
+        break;
+    default:
+        return false;
+    }
+    reg = 1;
+    return true;
+}
+
+}  // namespace
+
+bool translate_carry_arithmetic(mnemonic_id m, source_item& item, const operand_info& op1,
+                                const operand_info& op2) {
+    const char* operation = m == MNEMONIC_ADC ? "addx" : "subx";
+    if (op1.kind == OPERAND_REG16) {
+        if (op1.reg != 4 || op2.kind != OPERAND_REG16) return false;  // hl,rr only
+        emit_carry_into_extend();
+        emit("        %s.w  d%d,d4\n", operation, op2.reg);
+        emit_flag_save(item);
+        return true;
+    }
+    int reg = 0;
+    if (!source_byte_register(item, carry_source(op1, op2), reg)) return false;
+    emit_carry_into_extend();
+    emit("        %s.b  d%d,d7\n", operation, reg);
+    emit_flag_save(item);
+    return true;
+}
+
+}  // namespace zedmorph
