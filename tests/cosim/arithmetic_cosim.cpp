@@ -205,7 +205,6 @@ const std::vector<cosim::cosim_case> arithmetic{
         ccf
 )"},
     {.name = "carry_across_inc",
-     .mark = "differs: inc and dec change the carry; the Z80 keeps it",
      .code = R"(
         scf
         ld a,$10
@@ -213,7 +212,6 @@ const std::vector<cosim::cosim_case> arithmetic{
         dec b
 )"},
     {.name = "carry_across_inc_memory",
-     .mark = "differs: inc and dec change the carry; the Z80 keeps it",
      .code = R"(
         ld a,$F0
         add a,$20
@@ -221,7 +219,6 @@ const std::vector<cosim::cosim_case> arithmetic{
         inc (hl)
 )"},
     {.name = "inc_wraps_with_carry_clear",
-     .mark = "differs: inc and dec change the carry; the Z80 keeps it",
      .code = R"(
         ld a,$FF
         inc a

@@ -1,19 +1,12 @@
-// The real Z80 instructions that TI-85 programs use and the translation is
-// to learn: each with the flags a reader needs.
+// The Z80 instructions real TI-85 programs use beyond the first translated
+// set: carries in and out, memory rotates, shadow registers, block steps,
+// digit rotates, interrupt returns; each with the flags a reader needs.
 #include "cosim_suite.h"
 
 namespace {
 
-const std::string adc_sbc = "differs: adc and sbc are not translated yet";
-const std::string memory_rotates = "differs: rotates and shifts of (hl), (ix+d) and (iy+d) are not translated yet";
-const std::string shadows = "differs: exx and ex af,af' are not translated yet";
-const std::string block_steps = "differs: ldi, ldd, cpi, cpir, cpd and cpdr are not translated yet";
-const std::string digit_rotates = "differs: rld and rrd are not translated yet";
-const std::string interrupts = "differs: reti and im are not translated yet";
-
 const std::vector<cosim::cosim_case> new_instructions{
     {.name = "adc_a_with_carry_in",
-     .mark = adc_sbc,
      .code = R"(
         scf
         ld a,$10
@@ -28,7 +21,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         adc a,(ix+1)
 )"},
     {.name = "sbc_a_with_borrow_in",
-     .mark = adc_sbc,
      .code = R"(
         scf
         ld a,$50
@@ -43,7 +35,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         sbc a,(iy-1)
 )"},
     {.name = "sbc_hl_compares_pairs",
-     .mark = adc_sbc,
      .code = R"(
         ld hl,$1000
         ld de,$1000
@@ -56,7 +47,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         sbc hl,bc
 )"},
     {.name = "adc_hl_carries",
-     .mark = adc_sbc,
      .code = R"(
         scf
         ld hl,$7FFF
@@ -67,7 +57,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         adc hl,hl
 )"},
     {.name = "rotates_of_hl",
-     .mark = memory_rotates,
      .code = R"(
         ld hl,ram
         ld (hl),$81
@@ -94,7 +83,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         srl (hl)
 )"},
     {.name = "rotates_of_indexed",
-     .mark = memory_rotates,
      .code = R"(
         ld ix,ram+4
         ld iy,ram+12
@@ -108,7 +96,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         sra (iy-3)
 )"},
     {.name = "shadow_registers",
-     .mark = shadows,
      .code = R"(
         ld bc,$1111
         ld de,$2222
@@ -124,7 +111,6 @@ const std::vector<cosim::cosim_case> new_instructions{
         ex af,af'
 )"},
     {.name = "ldi_ldd_single_steps",
-     .mark = block_steps,
      .code = R"(
         ld hl,ram
         ld (hl),$11
@@ -141,7 +127,6 @@ const std::vector<cosim::cosim_case> new_instructions{
 )",
      .probes = ""},
     {.name = "cpir_finds_a_byte",
-     .mark = block_steps,
      .code = R"(
         ld hl,ram
         ld (hl),$05
@@ -156,7 +141,6 @@ const std::vector<cosim::cosim_case> new_instructions{
 )",
      .probes = "z"},
     {.name = "cpdr_and_cpi_cpd",
-     .mark = block_steps,
      .code = R"(
         ld hl,ram+2
         ld (hl),$33
@@ -173,7 +157,6 @@ const std::vector<cosim::cosim_case> new_instructions{
 )",
      .probes = "z"},
     {.name = "rld_rrd_digits",
-     .mark = digit_rotates,
      .code = R"(
         ld hl,ram
         ld (hl),$34
@@ -185,7 +168,6 @@ const std::vector<cosim::cosim_case> new_instructions{
 )",
      .probes = "zs"},
     {.name = "reti_returns_and_im_keeps_state",
-     .mark = interrupts,
      .code = R"(
         im 1
         ld a,$21

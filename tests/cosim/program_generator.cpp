@@ -12,9 +12,9 @@ constexpr int instructions_per_program = 32;
 
 // Flags the translation does not keep yet where the Z80 keeps them: the
 // generator reads them only where an instruction has set them again.
-constexpr bool carry_kept_across_inc_dec = false;
-constexpr bool sign_zero_kept_across_accumulator_rotates = false;
-constexpr bool carry_kept_across_bit = false;
+constexpr bool carry_kept_across_inc_dec = true;
+constexpr bool sign_zero_kept_across_accumulator_rotates = true;
+constexpr bool carry_kept_across_bit = true;
 constexpr bool flags_kept_across_inc_dec_sp = false;
 
 struct flags_known {

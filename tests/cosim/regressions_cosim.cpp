@@ -17,7 +17,6 @@ const std::vector<cosim::cosim_case> regressions{
     // From a generated program: the carry of add hl,rr read after an inc of
     // another register.
     {.name = "carry_of_add_hl_across_inc",
-     .mark = "differs: inc and dec change the carry; the Z80 keeps it",
      .code = R"(
         ld hl,$F000
         ld bc,$2000

@@ -31,7 +31,6 @@ const std::vector<cosim::cosim_case> rotates{
 )",
      .probes = "c"},
     {.name = "accumulator_rotates_keep_sign_and_zero",
-     .mark = "differs: rlca, rrca, rla and rra change sign and zero; the Z80 keeps them",
      .code = R"(
         ld a,$81
         or a
@@ -233,7 +232,6 @@ bit_5:  ld (ram+4),a
 )",
      .probes = "z"},
     {.name = "carry_across_bit",
-     .mark = "differs: bit changes the carry; the Z80 keeps it",
      .code = R"(
         scf
         ld b,$01
