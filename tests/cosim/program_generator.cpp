@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace cosim {
@@ -29,6 +30,13 @@ public:
     {
         line("ld ix,ram+16");
         line("ld iy,ram+8");
+        // The shadow registers start known too.
+        line("exx");
+        line("ld bc,0\n        ld de,0\n        ld hl,0");
+        line("exx");
+        line("ex af,af'");
+        line("xor a");
+        line("ex af,af'");
         for (int i = 0; i < instructions_per_program; ++i) one_instruction();
         while (!stack.empty()) pop_one();
         cosim_case c;
@@ -45,6 +53,7 @@ private:
     std::mt19937 random;
     std::string code;
     flags_known known;
+    flags_known shadow_known;
     struct pushed {
         bool af;
         flags_known flags;
@@ -83,7 +92,7 @@ private:
 
     void one_instruction()
     {
-        switch (pick(20)) {
+        switch (pick(22)) {
         case 0: line("ld " + reg() + "," + reg()); break;
         case 1: line("ld " + reg() + "," + byte()); break;
         case 2: {
@@ -138,6 +147,8 @@ private:
             if (!flags_kept_across_inc_dec_sp) known = {false, false, false};
             break;
         case 18: call_on_a_flag(); break;
+        case 19: carry_in_and_memory_rotates(); break;
+        case 20: shadows_and_block_steps(); break;
         default:
             line(pick(2) ? "ld (" + scratch_offset() + "),a" : "ld a,(" + scratch_offset() + ")");
             break;
@@ -164,6 +175,58 @@ private:
         case 3: line("push ix"); line("pop " + pick_of({"bc", "de", "hl"})); break;
         default:
             line("ld " + pick_of({"a", "b", "c"}) + "," + pick_of({"ixl", "ixh", "iyl", "iyh"}));
+            break;
+        }
+    }
+
+    void carry_in_and_memory_rotates()
+    {
+        switch (pick(4)) {
+        case 0:
+            if (!known.c) return;
+            line(pick_of({"adc a,", "sbc a,"}) + (pick(3) == 0 ? memory() : pick(2) ? reg() : byte()));
+            all_known();
+            break;
+        case 1:
+            if (!known.c) return;
+            line(pick_of({"adc hl,", "sbc hl,"}) + pick_of({"bc", "de", "hl"}));
+            all_known();
+            break;
+        default: {
+            bool through_carry = pick(3) == 0;
+            if (through_carry && !known.c) return;
+            std::string m = memory();
+            line((through_carry ? pick_of({"rl ", "rr "}) : pick_of({"rlc ", "rrc ", "sla ", "sra ", "srl "})) + m);
+            all_known();
+            break;
+        }
+        }
+    }
+
+    void shadows_and_block_steps()
+    {
+        switch (pick(5)) {
+        case 0: line("exx"); break;
+        case 1:
+            line("ex af,af'");
+            std::swap(known, shadow_known);
+            break;
+        case 2:
+            line("ld hl," + scratch_offset());
+            line(pick_of({"rld", "rrd"}));
+            known.z = known.s = true;
+            break;
+        case 3:
+            line("ld hl,ram+" + std::to_string(8 + pick(8)));
+            line("ld bc," + hex(pick(8) + 1, 4));
+            line(pick_of({"cpi", "cpd"}));
+            known.z = known.s = true;
+            break;
+        default:
+            line("ld hl,ram+" + std::to_string(8 + pick(8)));
+            line("ld de,ram+" + std::to_string(8 + pick(8)));
+            line("ld bc," + hex(pick(8) + 1, 4));
+            line(pick_of({"ldi", "ldd"}));
             break;
         }
     }
