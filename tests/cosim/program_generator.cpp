@@ -238,15 +238,21 @@ private:
         line(pick(2) ? "ld a,(" + pair + ")" : "ld (" + pair + "),a");
     }
 
-    // A conditional call of a routine that loads C and keeps the flags.
-    void call_on_a_flag()
+    // A condition on a flag whose value is known, or none.
+    std::string known_condition()
     {
         std::vector<const char*> readable;
         if (known.z) readable.insert(readable.end(), {"z", "nz"});
         if (known.c) readable.insert(readable.end(), {"c", "nc"});
         if (known.s) readable.insert(readable.end(), {"p", "m"});
-        if (readable.empty()) return;
-        line(std::string("call ") + readable[pick(static_cast<unsigned>(readable.size()))] + ",flag_call");
+        return readable.empty() ? std::string{} : readable[pick(static_cast<unsigned>(readable.size()))];
+    }
+
+    // A conditional call of a routine that loads C and keeps the flags.
+    void call_on_a_flag()
+    {
+        std::string condition = known_condition();
+        if (!condition.empty()) line("call " + condition + ",flag_call");
     }
 
     void accumulator_and_carry()
@@ -300,12 +306,8 @@ private:
     // A forward jump on a known flag: the register it skips shows the flag.
     void read_a_flag()
     {
-        std::vector<const char*> readable;
-        if (known.z) readable.insert(readable.end(), {"z", "nz"});
-        if (known.c) readable.insert(readable.end(), {"c", "nc"});
-        if (known.s) readable.insert(readable.end(), {"p", "m"});
-        if (readable.empty()) return;
-        std::string condition = readable[pick(static_cast<unsigned>(readable.size()))];
+        std::string condition = known_condition();
+        if (condition.empty()) return;
         std::string label = "skip_" + std::to_string(labels++);
         bool long_jump = condition == "p" || condition == "m" || pick(2);
         line(std::string(long_jump ? "jp " : "jr ") + condition + "," + label);
