@@ -22,6 +22,8 @@ const std::vector<std::vector<std::string>> option_sets = {
     {"nooriginal"},
     {"gas"},
     {"gas", "turbo", "exs", "smc1"},
+    {"nocase"},
+    {"nocase", "exs", "smc2"},
 };
 
 std::string source_path() {

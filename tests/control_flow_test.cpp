@@ -21,6 +21,11 @@ using test::ccr_valid;
 using test::pair_state;
 using test::translation_row;
 
+// The warning before a jump to a target that is no label.
+#define UNREACHABLE(target) \
+    "******** WARNING: Jump target is not a label " target \
+    ": the 68000 program cannot reach a Z80 address\n"
+
 struct row {
     int exs;
     translation_row line;
@@ -129,17 +134,18 @@ TEST_F(ControlFlow, SystemCallsEquatesAndOtherTargets) {
              "        bcc     NC__0\n"
              "        jsr     ti85lib2@0002\n"
              "NC__0:\n", 0}},
-        // Symbol lookup counts case.
-        {0, {"jp", "clearlcd", "", {}, "        jmp     clearlcd\n", 0}},
-        {0, {"jp", "target", "", {}, "        jmp     $4000\n", 0}},
-        {1, {"call", "target", "", {}, "        jsr     $4000\n", 0}},
+        // Symbol lookup counts case. A target that is no label is a Z80
+        // address, written as it stands with a warning.
+        {0, {"jp", "clearlcd", "", {}, UNREACHABLE("clearlcd") "        jmp     clearlcd\n", 0}},
+        {0, {"jp", "target", "", {}, UNREACHABLE("target") "        jmp     $4000\n", 0}},
+        {1, {"call", "target", "", {}, UNREACHABLE("target") "        jsr     $4000\n", 0}},
         {0, {"jp", "nz", "target", ccr_valid(),
-             "        beq     NC__0\n"
+             UNREACHABLE("target") "        beq     NC__0\n"
              "        jmp     $4000\n"
              "NC__0:\n", 0}},
-        {0, {"jp", "loop+3", "", {}, "        jmp     loop+3\n", 0}},
-        {0, {"jp", "$4000", "", {}, "        jmp     $4000\n", 0}},
-        {0, {"jp", "", "", {}, "        jmp     \n", 0}},
+        {0, {"jp", "loop+3", "", {}, UNREACHABLE("loop+3") "        jmp     loop+3\n", 0}},
+        {0, {"jp", "$4000", "", {}, UNREACHABLE("$4000") "        jmp     $4000\n", 0}},
+        {0, {"jp", "", "", {}, UNREACHABLE("") "        jmp     \n", 0}},
     };
     check_rows(rows);
 }
@@ -176,7 +182,7 @@ TEST_F(ControlFlow, ParityConditionsAreNotTranslated) {
         {1, {"call", "po", "sub", {}, "", 1}},
         {0, {"Call", "Pe", "CLEARLCD", {}, "", 1}},
         // With a single operand pe is a label name.
-        {0, {"jp", "pe", "", {}, "        jmp     pe\n", 0}},
+        {0, {"jp", "pe", "", {}, UNREACHABLE("pe") "        jmp     pe\n", 0}},
     };
     check_rows(rows);
 }
@@ -204,9 +210,9 @@ TEST_F(ControlFlow, Djnz) {
              "        move.w  d2,d1\n"
              "        and.w   #$ff00,d1\n"
              "        bne     RA_loop\n", 0}},
-        // The operand is not looked up.
+        // The operand is written as a label name; one that is no label is said.
         {1, {"DJNZ", "CLEARLCD", "", {},
-             "        sub.w   #$100,d2\n"
+             UNREACHABLE("CLEARLCD") "        sub.w   #$100,d2\n"
              "        move.w  d2,d1\n"
              "        and.w   #$ff00,d1\n"
              "        bne     RA_CLEARLCD\n", 0}},

@@ -27,6 +27,7 @@ const std::string usage_options =
     "smc2           Handle self-modifying code like 'ld hl,&code+1 \\ ld (hl), a'\n"
     "turbo          Makes programs faster but require 32K free memory\n"
     "gas            Write the output for GNU as (m68k-linux-gnu-as -M)\n"
+    "nocase         Match names regardless of case, as TI assemblers did\n"
     "\nProgram-specifc hacks - Refer to manual for complete descriptions\n";
 
 std::string usage_of(const std::string& program) {
@@ -121,7 +122,10 @@ TEST(Driver, CleanupWritesOnlyTheParseWarnings) {
     const test::run_result run = test::convert_source(source, {"cleanup"}, false);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(warnings, run.output);
-    EXPECT_EQ(warnings, test::after_banner(run.console));
+    EXPECT_EQ("in.z80:2: ******** WARNING: Unknown directive list\n"
+              "in.z80:3: ******** WARNING: Unable to open include file nothere.h\n"
+              "2 warnings: 1 Unknown directive, 1 Unable to open include file\n",
+              test::after_banner(run.console));
     EXPECT_EQ("", test::convert_source(" nop\n", {"cleanup"}, false).output);
 }
 
@@ -141,8 +145,9 @@ TEST(Driver, OptionsAreWholeWordsInAnyCaseAndTheLastModeWins) {
         {{"cleanup", "debugx", "-debug", "debug=1"}, "",
          "******** WARNING: Unknown option debugx\n"
          "******** WARNING: Unknown option -debug\n"
-         "******** WARNING: Unknown option debug=1\n"},
-        {{"debug", "smc"}, listing, "******** WARNING: Unknown option smc\n"},
+         "******** WARNING: Unknown option debug=1\n"
+         "3 warnings: 3 Unknown option\n"},
+        {{"debug", "smc"}, listing, "******** WARNING: Unknown option smc\n1 warning: 1 Unknown option\n"},
     };
     for (const auto& c : cases) {
         const test::run_result run = test::convert_source(source, c.options, false);
@@ -202,6 +207,7 @@ TEST(Driver, HelpAndVersion) {
         {{"--version"}, ""},
         {{"-V", "--help"}, ""},
         {{"in.z80", "-V"}, ""},
+        {{"-", "-", "--help"}, usage_of(program)},
     };
     for (const auto& c : cases) {
         scratch_dir dir;
@@ -257,7 +263,8 @@ TEST(Driver, DashReadsStandardInputAndWritesStandardOutput) {
     EXPECT_EQ(0, run.status);
     EXPECT_NE(std::string::npos, run.out.find("**** This program converted")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find(warning)) << run.out;
-    EXPECT_EQ(warning, test::after_banner(run.err));
+    const std::string count = "1 warning: 1 Error on instruction\n";
+    EXPECT_EQ("in.z80:1: " + warning + count, test::after_banner(run.err));
 
     run = test::run_binary_with_streams(dir.path, {"-", "-", "debug", "strict"}, source);
     EXPECT_EQ(0, run.status);
@@ -266,7 +273,8 @@ TEST(Driver, DashReadsStandardInputAndWritesStandardOutput) {
 
     run = test::run_binary_with_streams(dir.path, {"-", "-", "strict"}, source);
     EXPECT_EQ(1, run.status);
-    EXPECT_EQ(warning, test::after_banner(run.err));
+    // Standard input has no name of its own.
+    EXPECT_EQ("<stdin>:1: " + warning + count, test::after_banner(run.err));
 
     run = test::run_binary_with_streams(dir.path, {"missing.z80", "-"}, "");
     EXPECT_EQ(27, run.status);

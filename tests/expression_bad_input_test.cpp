@@ -6,6 +6,7 @@
 
 #include "codegen/conditions.h"
 #include "codegen/operand.h"
+#include "core/blanks.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "expr/memory_operand.h"
@@ -171,7 +172,13 @@ TEST_F(BadInput, GarbageBytes) {
         std::string second = text;
         std::optional<linear_expr> a = evaluate_expression(first);
         std::optional<linear_expr> b = evaluate_expression(second);
-        EXPECT_EQ(first.find_first_of(" \t"), std::string::npos);
+        // Blanks stay only inside quotes, so removing them again changes nothing.
+        if (text.find_first_of("'\"") == std::string::npos) {
+            EXPECT_EQ(first.find_first_of(" \t"), std::string::npos);
+        }
+        std::string again = first;
+        remove_blanks(again);
+        EXPECT_EQ(first, again);
         ASSERT_EQ(a.has_value(), b.has_value()) << text;
         if (a) {
             EXPECT_EQ(a->constant, b->constant);

@@ -31,8 +31,8 @@ TEST(FlagLiveness, ClassifiesEachInstruction) {
         {"add hl,de", 1, 0, 0},     {"ADD ix,bc", 1, 0, 0},      {"inc hl", 0, 0, 0},
         {"dec iy", 0, 0, 0},
         {"inc h", 3, 0, 0},         {"dec ixh", 3, 0, 0},        {"add a,b", 3, 1, 0},
-        {"inc l", 3, 1, 0},         {"inc (hl)", 3, 1, 0},       {"inc sp", 3, 1, 0},
-        {"dec", 3, 1, 0},
+        {"inc l", 3, 1, 0},         {"inc (hl)", 3, 1, 0},       {"inc sp", 0, 0, 0},
+        {"dec", 3, 1, 0},           {"DEC SP", 0, 0, 0},
         {"rlc b", 3, 0, 0},         {"srl a", 3, 1, 0},          {"sla (hl)", 3, 0, 0},
         {"rl d", 3, 0, 1},          {"rr c", 3, 1, 1},           {"RL (ix+1)", 3, 0, 1},
         // rla and rra rotate through the carry as rl a and rr a do

@@ -141,12 +141,14 @@ TEST_F(Macros, ExpansionNestsAtMost64Deep) {
     }
     test::run_result deepest = test::convert_source(source + " M63\n", {"cleanup"});
     EXPECT_EQ("", deepest.output);
-    test::run_result beyond = test::convert_source(source + " M64 \\ ret\n", {"debug"});
+    test::run_result beyond = test::convert_source(source + " M64 \\ ret\n", {"debug"}, false);
     const std::string warning = "******** WARNING: Macro expansion too deep M0\n";
     EXPECT_EQ(0u, beyond.output.find(warning + listing_head));
     EXPECT_NE(std::string::npos,
               beyond.output.find("   Line: M64 \\ ret\nInstruc: ret - Arg1  - Arg2 \n"));
-    EXPECT_EQ(warning, test::after_banner(beyond.console));
+    // The use stands on line 66, after the 65 defines.
+    EXPECT_EQ("in.z80:66: " + warning + "1 warning: 1 Macro expansion too deep\n",
+              test::after_banner(beyond.console));
 }
 
 TEST_F(Macros, SelfUseStopsWithOneWarning) {

@@ -224,17 +224,9 @@ const parsed_manual& manual() {
 // example's further files.
 run_result convert_with_files(const manual_example& ex) {
     if (ex.files.empty()) return convert_source(ex.source, ex.options, false);
-    const std::string dir = make_temp_dir();
-    write_file(dir + "/in.z80", ex.source);
-    for (const auto& [name, text] : ex.files) write_file(dir + "/" + name, text);
-    std::vector<std::string> args{"in.z80", "out.asm"};
-    args.insert(args.end(), ex.options.begin(), ex.options.end());
-    run_result result;
-    result.status = run_binary_in(dir, args, result.console);
-    result.output_exists = file_exists(dir + "/out.asm");
-    if (result.output_exists) result.output = read_file(dir + "/out.asm");
-    fs::remove_all(dir);
-    return result;
+    std::vector<std::pair<std::string, std::string>> files{{"in.z80", ex.source}};
+    files.insert(files.end(), ex.files.begin(), ex.files.end());
+    return run_with_files(files, ex.options);
 }
 
 // Whole lines only: the excerpt starts at the output's start or after a line end.

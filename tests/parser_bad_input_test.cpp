@@ -32,12 +32,11 @@ TEST(ParserBadInput, TenMegabyteLine) {
     const test::run_result cleanup = test::convert_source(source + "\n", {"cleanup"}, false);
     EXPECT_EQ(0, cleanup.status);
     EXPECT_EQ("", cleanup.output);
-    // 10010 pieces of 999 bytes, then one of 10.
+    // Read whole: one line, one label.
     const test::run_result debug = test::convert_source(source + "\n", {"debug"});
-    EXPECT_EQ(10011, line_count);
-    EXPECT_EQ(10011u, count_of(debug.output, "   Line:"));
-    EXPECT_EQ(10011u, count_of(debug.output, "  Label:"));
-    EXPECT_EQ(0u, debug.output.find(listing_head + "   Line:" + std::string(999, 'a') + "\n"));
+    EXPECT_EQ(1, line_count);
+    EXPECT_EQ(1u, count_of(debug.output, "   Line:"));
+    EXPECT_EQ(listing_head + "   Line:" + source + "\n  Label:" + source + "\n", debug.output);
 }
 
 TEST(ParserBadInput, UnbalancedParenthesesAndQuotes) {
@@ -47,7 +46,7 @@ TEST(ParserBadInput, UnbalancedParenthesesAndQuotes) {
     } cases[] = {
         {" ld a,(hl\n", "Instruc: ld - Arg1 a - Arg2 (hl\n"},
         {"(x ld a,b\n", "  Label:(xlda,b\n"},
-        {" ROM_CALL(\"x)\n", "Instruc: call - Arg1 \"x) - Arg2 \n"},
+        {" CALL_(\"x)\n", "Instruc: call - Arg1 \"x) - Arg2 \n"},
         {".db \"abc,\n", "     db: \"abc\"\n"},
         {".db \"\n", "     db: \"\"\n"},
         {" ld a,\"b\\c\n", "Instruc: ld - Arg1 a - Arg2 \"b\nInstruc: c - Arg1  - Arg2 \n"},

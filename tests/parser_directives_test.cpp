@@ -52,8 +52,10 @@ TEST(Directives, DataDefinitions) {
 TEST(Directives, OrgEndAndDefineLeaveNoItems) {
     const directive_case cases[] = {
         {".org 0\n #ORG 100h\n", {"   Line:.org 0", "   Line: #ORG 100h"}},
-        {".End\n nop\n", {"   Line:.End", "   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
-        {" .end \\ nop\n", {"   Line: .end \\ nop", "Instruc: nop - Arg1  - Arg2 "}},
+        // Nothing after .end is read, the rest of its own line included.
+        {".End\n nop\n", {"   Line:.End"}},
+        {" .end \\ nop\n nop\n", {"   Line: .end \\ nop"}},
+        {" nop \\ #end\n", {"   Line: nop \\ #end", "Instruc: nop - Arg1  - Arg2 "}},
         {"#define\n#define X\n X\n", {"   Line:#define", "   Line:#define X", "   Line: X"}},
         {"#define TWO nop\\ret\n TWO\n",
          {"   Line:#define TWO nop\\ret", "   Line: TWO", "Instruc: nop - Arg1  - Arg2 ",
@@ -66,8 +68,8 @@ TEST(Directives, OrgEndAndDefineLeaveNoItems) {
          {"   Line:.DEFINE SETXY( x , y ) ld hl,y*256+x", "   Line: SETXY(3,4)",
           "Instruc: ld - Arg1 hl - Arg2 4*256+3"}},
         {"#define F( body\n F\n", {"   Line:#define F( body", "   Line: F"}},
-        {"#define ROM_CALL(x) nop\n ROM_CALL(1)\n",
-         {"   Line:#define ROM_CALL(x) nop", "   Line: ROM_CALL(1)", "Instruc: call - Arg1 1 - Arg2 "}},
+        {"#define CALL_(x) nop\n CALL_(1)\n",
+         {"   Line:#define CALL_(x) nop", "   Line: CALL_(1)", "Instruc: call - Arg1 1 - Arg2 "}},
     };
     for (const directive_case& c : cases) {
         EXPECT_EQ(listing_head + lines(c.expected), test::convert_source(c.source, {"debug"}).output)
@@ -89,9 +91,15 @@ TEST(Directives, UnknownDirectivesAreWarnedAboutFirst) {
         {"#include \"\n", "******** WARNING: Unable to open include file \n"},
     };
     for (const auto& c : cases) {
-        test::run_result run = test::convert_source(c.source, {"cleanup"});
+        test::run_result run = test::convert_source(c.source, {"cleanup"}, false);
         EXPECT_EQ(c.warnings, run.output) << c.source;
-        EXPECT_EQ(c.warnings, test::after_banner(run.console)) << c.source;
+        // On the console: file and line first, and the count by kind last.
+        const std::string kind = c.warnings.find("Unknown") != std::string::npos
+                                     ? "Unknown directive"
+                                     : "Unable to open include file";
+        EXPECT_EQ("in.z80:1: " + c.warnings + "1 warning: 1 " + kind + "\n",
+                  test::after_banner(run.console))
+            << c.source;
         run = test::convert_source(c.source, {"debug"});
         EXPECT_EQ(0u, run.output.find(c.warnings + listing_head)) << c.source;
     }
@@ -100,16 +108,7 @@ TEST(Directives, UnknownDirectivesAreWarnedAboutFirst) {
 // Runs the binary in a directory holding `files` (in.z80 among them).
 test::run_result run_with_files(const std::map<std::string, std::string>& files,
                                 const std::vector<std::string>& options = {"debug"}) {
-    const std::string dir = test::make_temp_dir();
-    for (const auto& [name, content] : files) test::write_file(dir + "/" + name, content);
-    std::vector<std::string> args{"in.z80", "out.asm"};
-    args.insert(args.end(), options.begin(), options.end());
-    test::run_result run;
-    run.status = test::run_binary_in(dir, args, run.console);
-    run.output_exists = test::file_exists(dir + "/out.asm");
-    if (run.output_exists) run.output = test::read_file(dir + "/out.asm");
-    std::filesystem::remove_all(dir);
-    return run;
+    return test::run_with_files({files.begin(), files.end()}, options);
 }
 
 TEST(Directives, IncludeFilesStandInPlace) {
@@ -139,7 +138,10 @@ TEST(Directives, SelfIncludeStopsAfter32Levels) {
     std::string expected = "******** WARNING: Include nesting too deep in.z80\n" + listing_head;
     for (int i = 0; i < 33; ++i) expected += "   Line:#include in.z80\n";
     EXPECT_EQ(expected, run.output);
-    EXPECT_EQ("******** WARNING: Include nesting too deep in.z80\n", test::after_banner(run.console));
+    // The 33rd include line is line 1 of the 32nd include file.
+    EXPECT_EQ("in.z80:1: ******** WARNING: Include nesting too deep in.z80\n"
+              "1 warning: 1 Include nesting too deep\n",
+              test::after_banner(run.console));
 }
 
 TEST(Directives, FileIncludingItselfTwiceEnds) {

@@ -48,7 +48,8 @@ TEST_F(ParserListing, LabelsInstructionsAndComments) {
         {"loop\n", {"   Line:loop", "  Label:loop"}},
         {"loop ret\n", {"   Line:loop ret", "  Label:loop", "Instruc: ret - Arg1  - Arg2 "}},
         {":x nop\n", {"   Line::x nop", "  Label::x", "Instruc: nop - Arg1  - Arg2 "}},
-        {"foo bar:baz\n", {"   Line:foo bar:baz", "  Label:foo bar", "Instruc: baz - Arg1  - Arg2 "}},
+        // Only a colon inside the first word makes the colon rule.
+        {"foo bar:baz\n", {"   Line:foo bar:baz", "  Label:foo", "Instruc: bar:baz - Arg1  - Arg2 "}},
         {"  foo: nop\n", {"   Line:  foo: nop", "Instruc: foo: - Arg1 nop - Arg2 "}},
         {"x=5\n", {"   Line:x=5", "  Label:x=5"}},
     });
@@ -94,10 +95,9 @@ TEST_F(ParserListing, MacroUsesExpandInPlace) {
         {" ROM_CALL(CLEARLCD) \\ ret\n",
          {"   Line: ROM_CALL(CLEARLCD) \\ ret", "Instruc: call - Arg1 CLEARLCD - Arg2 ",
           "Instruc: ret - Arg1  - Arg2 "}},
-        {" ROM_CALL( X )\n", {"   Line: ROM_CALL( X )", "Instruc: call - Arg1 X - Arg2 "}},
+        {" ROM_CALL( GET_KEY )\n", {"   Line: ROM_CALL( GET_KEY )", "Instruc: call - Arg1 GET_KEY - Arg2 "}},
         {" JUMP_NZ(loop) ignored\n", {"   Line: JUMP_NZ(loop) ignored", "Instruc: jp - Arg1 nz - Arg2 loop"}},
-        {" rom_call(X)\n", {"   Line: rom_call(X)", "Instruc: rom_call(X) - Arg1  - Arg2 "}},
-        {" ROM_CALL(\n", {"   Line: ROM_CALL(", "Instruc: call - Arg1  - Arg2 "}},
+        {" CALL_(\n", {"   Line: CALL_(", "Instruc: call - Arg1  - Arg2 "}},
         {"go: CALL_C(x)\n", {"   Line:go: CALL_C(x)", "  Label:go", "Instruc: call - Arg1 c - Arg2 x"}},
     });
 }
@@ -112,17 +112,22 @@ TEST_F(ParserListing, LineEndsAndNulBytes) {
     });
 }
 
-TEST_F(ParserListing, LongLinesAreReadIn999BytePieces) {
-    const std::string comment = ";" + std::string(997, 'x');
-    // 999 characters, then the line feed alone makes a second, empty line.
-    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment, "   Line:"}),
+TEST_F(ParserListing, LongLinesAreReadWhole) {
+    // 5,000 bytes: the tail of a long comment stays in the comment.
+    const std::string comment = ";" + std::string(4998, 'x');
+    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment}),
               listing_of(" " + comment + "\n"));
-    // 1001 characters: the last two are a line of their own, here a label.
-    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment, "   Line:ab", "  Label:ab"}),
-              listing_of(" " + comment + "ab\n"));
-    // A carriage return that falls as the last byte of a piece.
-    EXPECT_EQ(lines({"   Line: " + comment.substr(0, 997), "Comment:" + comment.substr(0, 997), "   Line:"}),
-              listing_of(" " + comment.substr(0, 997) + "\r\n"));
+    EXPECT_EQ(lines({"   Line: " + comment + "ab", "Comment:" + comment + "ab", "   Line: nop",
+                     "Instruc: nop - Arg1  - Arg2 "}),
+              listing_of(" " + comment + "ab\r\n nop\n"));
+    // A long operand, and a NUL byte far into a line: the text ends there,
+    // and the next line is read as its own.
+    const std::string label(3000, 'L');
+    EXPECT_EQ(lines({"   Line: jp " + label, "Instruc: jp - Arg1 " + label + " - Arg2 "}),
+              listing_of(" jp " + label + "\n"));
+    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment, "   Line: ret",
+                     "Instruc: ret - Arg1  - Arg2 "}),
+              listing_of(" " + comment + std::string(1, '\0') + std::string(3000, 'y') + "\n ret\n"));
 }
 
 TEST_F(ParserListing, EmptyInputWritesNoListing) {

@@ -139,15 +139,21 @@ TEST(SelfModifyingCode, APatchedJumpOrCallIsWarnedAbout) {
         "j:      jp 1234h\n"
         "c:      call x\n"
         "x:      ret\n";
-    const test::run_result run = test::convert_source(source, {"nooriginal", "smc1"});
+    const test::run_result run = test::convert_source(source, {"nooriginal", "smc1"}, false);
+    // The jump to a number is said too, whatever patches it.
+    const std::string jump_warning =
+        "in.z80:3: ******** WARNING: Jump target is not a label 1234h: the 68000 program cannot "
+        "reach a Z80 address\n";
     EXPECT_EQ(
-        "******** WARNING: Self-modifying code patches the target of jp at j+1\n"
-        "******** WARNING: Self-modifying code patches the target of call at c+1\n",
+        "in.z80:1: ******** WARNING: Self-modifying code patches the target of jp at j+1\n"
+        "in.z80:2: ******** WARNING: Self-modifying code patches the target of call at c+1\n" +
+            jump_warning + "3 warnings: 2 Self-modifying code patches the target, 1 Jump target is not a label\n",
         test::after_banner(run.console));
     EXPECT_NE(std::string::npos,
               run.output.find("******** WARNING: Self-modifying code patches the target of jp "
                               "at j+1\n        move.b  d7,_comment-$9000+j+1+2\n"));
-    EXPECT_EQ("", test::after_banner(test::convert_source(source, {"nooriginal"}).console));
+    EXPECT_EQ(jump_warning + "1 warning: 1 Jump target is not a label\n",
+              test::after_banner(test::convert_source(source, {"nooriginal"}, false).console));
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes
         if (first.kind == OPERAND_REG16) {
             return mnemonic == MNEMONIC_ADD ? flag_effect{FLAGS_CARRY, 0, 0} : no_flags;
         }
+        // inc sp and dec sp change no flag on the Z80 (and __INCSTACK leaves
+        // no codes of its own).
+        if (first.kind == OPERAND_SP && mnemonic != MNEMONIC_ADD) return no_flags;
         // For a high byte the translation does not end with the instruction
         // that produced the byte's flags.
         return is_high_byte_register(first) ? writes_all_not_in_ccr : writes_all_in_ccr;

@@ -34,6 +34,14 @@ bool is_location_relative(std::string target) {
     return names_location_counter(target);
 }
 
+// A target that is neither a label nor a system call is a Z80 address (an
+// equate, a number, an undefined name): it is written as it stands, and said.
+void warn_unreachable_target(const std::string& target) {
+    warn("******** WARNING: Jump target is not a label %s: the 68000 program cannot reach a "
+         "Z80 address\n",
+         target.c_str());
+}
+
 void emit_return() {
     if (options.exs) {
         emit("        __RTS\n");
@@ -134,7 +142,9 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     std::string target = conditional ? op2.text : op1.text;
     if (is_location_relative(target)) return false;
 
+    const std::string written = target;
     const int kind = resolve_symbol(target);
+    if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) warn_unreachable_target(written);
     if (conditional) {
         emit_conditional_jump(item, is_call, kind, target);
     } else {
@@ -147,6 +157,8 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
 // without a lookup.
 bool translate_djnz(source_item& item, const operand_info&, const operand_info&) {
     if (is_location_relative(item.operand1)) return false;
+    const symbol_entry* entry = find_symbol(item.operand1);
+    if (!entry || entry->kind != SYMBOL_LABEL) warn_unreachable_target(item.operand1);
     emit("        sub.w   #$100,d2\n");
     emit("        move.w  d2,d1\n");
     emit("        and.w   #$ff00,d1\n");

@@ -2,6 +2,7 @@
 
 #include "codegen/families.h"
 #include "codegen/mnemonic.h"
+#include "core/source_origin.h"
 
 namespace zedmorph {
 
@@ -73,6 +74,10 @@ bool translate_chain(source_item& item) {
 
 }  // namespace
 
-int translate_instruction(source_item& item) { return translate_chain(item) ? 0 : 1; }
+// Warnings raised on the way name the item's source line.
+int translate_instruction(source_item& item) {
+    current_origin = item.origin;
+    return translate_chain(item) ? 0 : 1;
+}
 
 }  // namespace zedmorph

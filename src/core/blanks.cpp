@@ -1,12 +1,22 @@
 #include "core/blanks.h"
 
-#include <algorithm>
-
 namespace zedmorph {
 
 void remove_blanks(std::string& s) {
-    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; }),
-            s.end());
+    std::size_t kept = 0;
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        const char c = s[p];
+        if (c == '\'' || c == '"') {
+            const std::size_t close = s.find(c, p + 1);
+            if (close != std::string::npos) {
+                for (; p < close; ++p) s[kept++] = s[p];
+                s[kept++] = s[close];
+                continue;
+            }
+        }
+        if (c != ' ' && c != '\t') s[kept++] = c;
+    }
+    s.resize(kept);
 }
 
 }  // namespace zedmorph

@@ -31,6 +31,7 @@ source_item* item_insert(item_kind kind, std::string_view text, std::string_view
     item.text = text;
     item.operand1 = operand1;
     item.operand2 = operand2;
+    item.origin = current_origin;
     item.prev = prev;
     item.next = next;
     if (prev) prev->next = &item; else item_list.head = &item;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/source_origin.h"
+
 namespace zedmorph {
 
 enum item_kind : std::uint8_t {
@@ -44,6 +46,8 @@ struct source_item {
     std::string text;
     std::string operand1;
     std::string operand2;
+    // The source line that made the item, for the warnings it may raise.
+    source_origin origin;
     item_kind kind = ITEM_LINE;
 
     // Flag liveness.

@@ -1,8 +1,9 @@
 // Case-insensitive comparisons for option words, directives, mnemonics,
-// register and condition names. Symbol and macro names never use these.
+// register and condition names; symbol and macro names under nocase.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace zedmorph {
@@ -14,6 +15,14 @@ constexpr unsigned char fold_case(unsigned char c) {
 
 constexpr char fold_case(char c) {
     return static_cast<char>(fold_case(static_cast<unsigned char>(c)));
+}
+
+// `text` with A-Z folded to a-z: a key under which names that differ only
+// in case meet.
+inline std::string fold_text(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = fold_case(c);
+    return folded;
 }
 
 // -1, 0 or 1 (never a difference of characters); only A-Z fold to a-z.

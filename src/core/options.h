@@ -16,6 +16,7 @@ struct option_set {
     int smc1 = 0;
     int smc2 = 0;
     int turbo = 0;
+    int nocase = 0;  // names match regardless of case
     int gas = 0;  // spelled for GNU as in MRI mode
     hack_state zkart3dhack = HACK_OFF;
     int strict = 0;  // any warning makes the exit status 1

@@ -2,6 +2,10 @@
 
 #include <cstdarg>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/source_origin.h"
 
 namespace zedmorph {
 
@@ -54,6 +58,41 @@ bool format_plain(std::string& line, const char* format, std::va_list args) {
     }
 }
 
+// Each kind with its count, in the order the kinds first arose; a run
+// meets only a handful of kinds.
+std::vector<std::pair<std::string, int>> warning_counts;
+
+std::string_view warning_kind(std::string_view format) {
+    constexpr std::string_view lead = "******** WARNING: ";
+    if (format.substr(0, lead.size()) == lead) format.remove_prefix(lead.size());
+    format = format.substr(0, format.find_first_of("%\n"));
+    // "... the target of %s at %s" is of the kind "... the target".
+    for (bool trimmed = true; trimmed;) {
+        while (!format.empty() && (format.back() == ' ' || format.back() == ':')) {
+            format.remove_suffix(1);
+        }
+        trimmed = false;
+        for (std::string_view joint : {" of", " at", " in", " to"}) {
+            if (format.size() > joint.size() &&
+                format.substr(format.size() - joint.size()) == joint) {
+                format.remove_suffix(joint.size());
+                trimmed = true;
+            }
+        }
+    }
+    return format;
+}
+
+void count_warning(std::string_view kind) {
+    for (auto& [name, count] : warning_counts) {
+        if (name == kind) {
+            ++count;
+            return;
+        }
+    }
+    warning_counts.emplace_back(kind, 1);
+}
+
 // printf's text of format into line, by vsnprintf.
 void format_general(std::string& line, const char* format, std::va_list args) {
     std::va_list measure;
@@ -95,9 +134,26 @@ void warn(const char* format, ...) {
     std::va_list again;
     va_copy(again, args);
     std::vfprintf(output_file, format, args);
+    std::fputs(origin_prefix(current_origin).c_str(), console_file);
     std::vfprintf(console_file, format, again);
     va_end(again);
     va_end(args);
+    count_warning(warning_kind(format));
+}
+
+void reset_warning_counts() { warning_counts.clear(); }
+
+void say_warning_summary() {
+    int total = 0;
+    for (const auto& kind : warning_counts) total += kind.second;
+    if (total == 0) return;
+    std::string line = std::to_string(total) + (total == 1 ? " warning:" : " warnings:");
+    const char* separator = " ";
+    for (const auto& [name, count] : warning_counts) {
+        line += separator + std::to_string(count) + " " + name;
+        separator = ", ";
+    }
+    say("%s\n", line.c_str());
 }
 
 void warn_console(const char* format, ...) {
@@ -106,6 +162,7 @@ void warn_console(const char* format, ...) {
     va_start(args, format);
     std::vfprintf(console_file, format, args);
     va_end(args);
+    count_warning(warning_kind(format));
 }
 
 }  // namespace zedmorph

@@ -24,12 +24,21 @@ void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // printf onto the console.
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// printf into the output file, then the same text onto the console; counts
-// as a warning.
+// printf into the output file, then the same text onto the console after
+// the "file:line: " of current_origin; counts as a warning. Warnings are
+// also counted by kind: the fixed words of the format after
+// "******** WARNING: ", up to the first conversion.
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A warning about the command line rather than the source: onto the console
 // only, and counted.
 void warn_console(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Forgets the warnings counted so far.
+void reset_warning_counts();
+
+// When the run wrote warnings: one console line with their number by kind,
+// in the order each kind first arose.
+void say_warning_summary();
 
 }  // namespace zedmorph

@@ -128,7 +128,10 @@ int convert(const std::vector<std::string>& args, std::FILE*& input) {
         return status_output_failed;
     }
     read_options(args);
-    if (parse_program(input) != 0) run_mode_passes();
+    // Warnings name the file as given; standard input has no name.
+    const std::string name = args[1] == standard_stream_name ? "<stdin>" : args[1];
+    if (parse_program(input, name) != 0) run_mode_passes();
+    say_warning_summary();
     return status_done;
 }
 
@@ -160,7 +163,8 @@ int run_zedmorph(const std::vector<std::string>& args) {
     reset_run_state();
     // With the program on standard output, everything else goes beside it.
     std::FILE* const console = console_file;
-    if (args.size() > 2 && args[2] == standard_stream_name && console_file == stdout) {
+    if (args.size() > 2 && args[2] == standard_stream_name && console_file == stdout &&
+        find_info_request(args) == info_request::none) {
         console_file = stderr;
     }
     std::FILE* input = nullptr;

@@ -4,6 +4,8 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/source_origin.h"
+#include "parser/file_reading.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
 #include "symbols/definitions.h"
@@ -21,6 +23,9 @@ void reset_run_state() {
     nesting = parse_nesting{};
     pcrl_label_counter = 0;
     nc_label_counter = 0;
+    current_file = nullptr;
+    reset_source_origins();
+    reset_warning_counts();
     output_rewrite = nullptr;
     warnings_written = 0;
 }

@@ -10,6 +10,8 @@
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/output.h"
+#include "parser/conditionals.h"
+#include "parser/define_substitution.h"
 #include "parser/lexer.h"
 #include "parser/nesting.h"
 #include "parser/source_file.h"
@@ -69,14 +71,15 @@ void include_file(std::string_view rest) {
     nesting.include_bytes += size;
     ++nesting.include_depth;
     ++nesting.includes_followed;
-    parse_file(file);
+    parse_file(file, name);
     --nesting.include_depth;
     std::fclose(file);
 }
 
 // Values separated by commas or blanks outside parentheses; empty ones are
 // passed over.
-void define_words(std::string_view rest) {
+void define_words(std::string_view written) {
+    const std::string rest = replace_defines(written);
     std::string value;
     std::size_t p = 0;
     for (;;) {
@@ -88,7 +91,8 @@ void define_words(std::string_view rest) {
 
 // Values separated by commas; the first empty value ends the list. A value
 // that begins with a double quote is a string, its quotes taken off.
-void define_bytes(std::string_view rest) {
+void define_bytes(std::string_view written) {
+    const std::string rest = replace_defines(written);
     std::string value;
     std::size_t p = 0;
     for (;;) {
@@ -114,6 +118,15 @@ void define_directive(std::string_view rest) {
     define_macro(name, body == no_position ? std::string_view() : rest.substr(body));
 }
 
+void continue_define(std::string_view rest) {
+    const std::size_t start = skip_blanks(rest, 0);
+    const std::string_view text = start == no_position ? std::string_view() : rest.substr(start);
+    if (!continue_macro(text)) {
+        const std::string shown(text);
+        warn("******** WARNING: Continuation without a define above it %s\n", shown.c_str());
+    }
+}
+
 }  // namespace
 
 void parse_directive(std::string_view text) {
@@ -130,8 +143,12 @@ void parse_directive(std::string_view text) {
         // Addresses are the 68000 assembler's business.
     } else if (equals_nocase(word, "define")) {
         define_directive(rest);
+    } else if (equals_nocase(word, "defcont")) {
+        continue_define(rest);
     } else if (equals_nocase(word, "end")) {
-        // The lines after it are read as usual.
+        end_current_file();
+    } else if (is_conditional_word(word)) {
+        conditional_directive(word, rest);
     } else {
         warn("******** WARNING: Unknown directive %s\n", word.c_str());
     }

@@ -1,4 +1,5 @@
-// Directives: include, db, dw, define, org and end.
+// Directives: include, db, dw, define, defcont, org, end and the
+// conditional ones.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,13 @@
 #include "parser/lexer.h"
 
+#include <algorithm>
+
 namespace zedmorph {
+
+std::size_t closing_quote(std::string_view text, std::size_t open, std::size_t end) {
+    const std::size_t close = text.find(text[open], open + 1);
+    return close < end ? close : no_position;
+}
 
 std::size_t skip_blanks(std::string_view text, std::size_t from) {
     for (std::size_t p = from; p < text.size(); ++p) {
@@ -16,6 +23,14 @@ std::size_t copy_word(std::string_view text, std::size_t from, std::string& word
     std::size_t p = from;
     for (; p < text.size(); ++p) {
         const char c = text[p];
+        if (is_quote(c)) {
+            const std::size_t close = closing_quote(text, p);
+            if (close != no_position) {
+                word.append(text.substr(p, close + 1 - p));
+                p = close;
+                continue;
+            }
+        }
         if (c == '(') ++depth;
         if (c == ')') --depth;
         if (depth == 0 && (is_space_or_tab(c) || c == ',')) break;
@@ -35,12 +50,18 @@ std::size_t copy_operand(std::string_view text, std::size_t from, std::string& o
     if (from == no_position) return no_position;
     std::size_t p = skip_blanks(text, from);
     if (p == no_position) return no_position;
-    for (; p < text.size(); ++p) {
+    const std::size_t end = std::min(text.find(',', p), text.size());
+    for (; p < end; ++p) {
         const char c = text[p];
-        if (c == ',') return p + 1;
-        if (!is_space_or_tab(c)) operand += c;
+        const std::size_t close = is_quote(c) ? closing_quote(text, p, end) : no_position;
+        if (close != no_position) {
+            operand.append(text.substr(p, close + 1 - p));
+            p = close;
+        } else if (!is_space_or_tab(c)) {
+            operand += c;
+        }
     }
-    return p;
+    return p < text.size() ? p + 1 : p;
 }
 
 std::size_t copy_data_operand(std::string_view text, std::size_t from, std::string& operand) {
@@ -56,6 +77,10 @@ std::size_t copy_data_operand(std::string_view text, std::size_t from, std::stri
             operand += c;
         } else if (quoted) {
             operand += c;
+        } else if (c == '\'' && closing_quote(text, p, text.find(',', p)) != no_position) {
+            const std::size_t close = closing_quote(text, p, text.find(',', p));
+            operand.append(text.substr(p, close + 1 - p));
+            p = close;
         } else if (c == ',') {
             return p + 1;
         } else if (!is_space_or_tab(c)) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/item_list.h"
+#include "core/source_origin.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
 
@@ -21,17 +22,34 @@ std::size_t comment_start(const std::string& line) {
     return std::string::npos;
 }
 
+// Reads one physical line in chunks. Its text ends at the first NUL byte,
+// carriage return or line feed; the bytes after that up to the line feed are
+// read and dropped. A chunk is cleared before it is read, so that the line
+// feed that fgets stopped at is the only one in it.
+bool read_physical_line(std::FILE* file, std::string& line) {
+    line.clear();
+    char chunk[1024];
+    bool read_any = false;
+    bool text_ended = false;
+    for (;;) {
+        std::memset(chunk, 0, sizeof chunk);
+        if (!std::fgets(chunk, sizeof chunk, file)) return read_any;
+        read_any = true;
+        const std::size_t length = std::strcspn(chunk, "\r\n");
+        if (!text_ended) line.append(chunk, length);
+        if (std::memchr(chunk, '\n', sizeof chunk - 1)) return true;
+        if (length < sizeof chunk - 1) text_ended = true;
+    }
+}
+
 }  // namespace
 
 bool read_source_line(std::FILE* file, std::string& line) {
     if (std::feof(file) || std::ferror(file)) return false;
-    char piece[max_line_piece + 1];
-    if (!std::fgets(piece, sizeof piece, file)) return false;
-    // The text ends at the first NUL byte, and at the first line end.
-    const std::size_t length = std::strcspn(piece, "\r\n");
-    line.assign(piece, length);
-    nesting.source_bytes += length + 1;
-    if (nesting.include_depth == 0) nesting.input_file_bytes += length + 1;
+    if (!read_physical_line(file, line)) return false;
+    nesting.source_bytes += line.size() + 1;
+    if (nesting.include_depth == 0) nesting.input_file_bytes += line.size() + 1;
+    ++current_origin.line;
 
     item_append(ITEM_LINE, line);
     const std::size_t comment = comment_start(line);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 namespace zedmorph {
 
@@ -9,7 +10,8 @@ namespace zedmorph {
 inline int line_count = 0;
 
 // Fills the symbol and macro tables with their predefined entries, then
-// reads `input` to its end. Returns the number of lines read.
-int parse_program(std::FILE* input);
+// reads `input`, named `name` in warnings, to its end, and checks the case
+// of the names it uses. Returns the number of lines read.
+int parse_program(std::FILE* input, std::string_view name = "");
 
 }  // namespace zedmorph

@@ -37,6 +37,7 @@ std::string_view trim_blanks(std::string_view s) {
 }  // namespace
 
 void init_symbols() {
+    symbols.fold_case_of_names(options.nocase != 0);
     const char* library = options.turbo ? "ti85lib3@" : "ti85lib2@";
     for (const system_call& call : system_calls) {
         define_symbol(SYMBOL_SYSTEM_CALL, call.name, std::string(library) + call.number, nullptr);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/nocase.h"
+#include "core/options.h"
 
 namespace zedmorph {
 
@@ -140,26 +141,10 @@ std::size_t end_of_macro_argument(std::string_view list, std::size_t from) {
     return list.size();
 }
 
-}  // namespace
-
-void macro_table::insert_if_absent(macro_definition definition) {
-    std::string key = definition.name;
-    entries_.try_emplace(std::move(key), std::move(definition));
-}
-
-const macro_definition* macro_table::lookup(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
-}
-
-void install_builtin_macros() {
-    for (const builtin_macro& macro : builtin_macros) define_macro(macro.name_text, macro.body);
-}
-
-void define_macro(std::string_view name_text, std::string_view body) {
+// The definition that `name_text` and `body` make.
+macro_definition parsed_macro(std::string_view name_text, std::string_view body) {
     const std::size_t open = name_text.find('(');
     const std::string_view name = name_text.substr(0, open);
-    if (find_macro(name)) return;
     macro_definition macro;
     macro.name = name;
     if (open == std::string_view::npos) {
@@ -169,7 +154,80 @@ void define_macro(std::string_view name_text, std::string_view body) {
         macro.parameter_count = names.size();
         mark_parameters(body, names, macro);
     }
-    macros.insert_if_absent(std::move(macro));
+    return macro;
+}
+
+// The latest definition, for #defcont, and whether it was the one that
+// took effect. A continuation is marked on its own and appended, so that a
+// long run of them costs no more than one long define.
+struct latest_definition {
+    bool exists = false;
+    bool in_force = false;
+    std::string name;
+    std::vector<std::string> parameters;
+};
+
+latest_definition latest;
+
+}  // namespace
+
+void macro_table::insert_if_absent(macro_definition definition) {
+    keys_.remember(definition.name);
+    const bool constant = !definition.builtin && definition.parameter_count == 0;
+    if (entries_.try_emplace(keys_.key(definition.name), std::move(definition)).second &&
+        constant) {
+        ++constants_;
+    }
+}
+
+macro_definition* macro_table::lookup(std::string_view name) { return keys_.find(entries_, name); }
+
+const macro_definition* macro_table::lookup(std::string_view name) const {
+    return keys_.find(entries_, name);
+}
+
+const macro_definition* macro_table::lookup_any_case(std::string_view name) const {
+    const std::string* spelling = keys_.any_case(name);
+    return spelling ? lookup(*spelling) : nullptr;
+}
+
+void install_builtin_macros() {
+    macros.fold_case_of_names(options.nocase != 0);
+    for (const builtin_macro& builtin : builtin_macros) {
+        macro_definition macro = parsed_macro(builtin.name_text, builtin.body);
+        macro.builtin = true;
+        macros.insert_if_absent(std::move(macro));
+    }
+    latest = latest_definition{};
+}
+
+void define_macro(std::string_view name_text, std::string_view body) {
+    const std::size_t open = name_text.find('(');
+    latest = latest_definition{true, false, std::string(name_text.substr(0, open)), {}};
+    if (find_macro(latest.name)) return;
+    latest.in_force = true;
+    if (open != std::string_view::npos) {
+        for (std::string_view parameter : parameter_names(name_text.substr(open + 1))) {
+            latest.parameters.emplace_back(parameter);
+        }
+    }
+    macros.insert_if_absent(parsed_macro(name_text, body));
+}
+
+bool continue_macro(std::string_view text) {
+    if (!latest.exists) return false;
+    macro_definition* macro = latest.in_force ? macros.lookup(latest.name) : nullptr;
+    if (!macro || text.empty()) return true;
+    std::string more(1, ' ');
+    more.append(text);
+    if (macro->parameter_count == 0) {
+        macro->literal += more;
+    } else {
+        const std::vector<std::string_view> names(latest.parameters.begin(),
+                                                  latest.parameters.end());
+        mark_parameters(more, names, *macro);
+    }
+    return true;
 }
 
 bool is_macro_use(std::string_view word) {

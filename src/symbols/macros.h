@@ -1,6 +1,7 @@
 // The macro table: the built-in call and jump macros and the macros a
 // program defines with "define". A use is expanded textually before its
-// statements are parsed. Names are looked up exactly as written.
+// statements are parsed. Names are looked up exactly as written, or, under
+// the option nocase, regardless of case.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/text_map.h"
+#include "symbols/name_keys.h"
 
 namespace zedmorph {
 
@@ -26,6 +28,7 @@ struct macro_definition {
     std::size_t parameter_count = 0;  // 0 without a parenthesised list
     std::string literal;              // the body without its parameter occurrences
     std::vector<parameter_use> uses;  // in order of position
+    bool builtin = false;
 };
 
 class macro_table {
@@ -33,11 +36,25 @@ public:
     // Adds the macro unless its name is already defined; the first
     // definition stays in force.
     void insert_if_absent(macro_definition definition);
+    macro_definition* lookup(std::string_view name);
     const macro_definition* lookup(std::string_view name) const;
-    void clear() { entries_.clear(); }
+    // The macro whose name differs from `name` in case only, if any.
+    const macro_definition* lookup_any_case(std::string_view name) const;
+    void clear() {
+        entries_.clear();
+        keys_.clear();
+        constants_ = 0;
+    }
+    // Whether a program macro without parameters (a constant) is defined.
+    bool has_constants() const { return constants_ != 0; }
+    // From now on names match regardless of case; set while the table is
+    // empty.
+    void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
 
 private:
     text_map<macro_definition> entries_;
+    name_keys keys_;
+    std::size_t constants_ = 0;
 };
 
 inline macro_table macros;
@@ -45,11 +62,17 @@ inline macro_table macros;
 inline const macro_definition* find_macro(std::string_view name) { return macros.lookup(name); }
 
 // Enters the 15 built-in macros; a name already defined stays as it is.
+// Names match regardless of case under options.nocase.
 void install_builtin_macros();
 
 // `name_text` is the name, optionally followed directly by "(" and the
 // parameter names separated by commas.
 void define_macro(std::string_view name_text, std::string_view body);
+
+// #defcont: `text` is added to the body of the latest definition, after a
+// blank (nothing happens to a definition that was ignored). False when
+// there has been no definition to continue.
+bool continue_macro(std::string_view text);
 
 // True when the part of `word` before its first "(" names a macro.
 bool is_macro_use(std::string_view word);

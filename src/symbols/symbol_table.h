@@ -1,6 +1,6 @@
 // The table of every name a program can use: labels, equates and the
 // predefined system-call names. Names are looked up exactly as written
-// (letter case counts).
+// (letter case counts), or, under the option nocase, regardless of case.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "core/item_list.h"
 #include "core/text_map.h"
+#include "symbols/name_keys.h"
 
 namespace zedmorph {
 
@@ -33,16 +34,27 @@ public:
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
+    // An entry whose name differs from `name` in case at most, if any. The
+    // spellings are gathered at the first call, so that the many insertions
+    // of the parse do not pay for them.
+    symbol_entry* lookup_any_case(std::string_view name);
     void clear() {
         entries_.clear();
+        keys_.clear();
+        spellings_gathered_ = false;
         ++changes_;
     }
+    // From now on names match regardless of case; set while the table is
+    // empty.
+    void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
     // Moves on with every insertion and clearing, and never goes back: what
     // is worked out from the table holds while this stays the same.
     std::uint64_t changes() const { return changes_; }
 
 private:
     text_map<symbol_entry> entries_;
+    name_keys keys_;
+    bool spellings_gathered_ = false;
     std::uint64_t changes_ = 0;
 };
 

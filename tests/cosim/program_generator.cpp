@@ -11,12 +11,13 @@ namespace {
 
 constexpr int instructions_per_program = 32;
 
-// Flags the translation does not keep yet where the Z80 keeps them: the
-// generator reads them only where an instruction has set them again.
+// Flags the Z80 keeps across these instructions, which the translation
+// keeps too: the generator reads them after them. One set to false makes
+// it read that flag only where an instruction has set it again.
 constexpr bool carry_kept_across_inc_dec = true;
 constexpr bool sign_zero_kept_across_accumulator_rotates = true;
 constexpr bool carry_kept_across_bit = true;
-constexpr bool flags_kept_across_inc_dec_sp = false;
+constexpr bool flags_kept_across_inc_dec_sp = true;
 
 struct flags_known {
     bool z = true, c = true, s = true;  // the prologue's xor a sets all three

@@ -8,7 +8,6 @@ const std::vector<cosim::cosim_case> regressions{
     // Flag liveness counted inc sp and dec sp as flag writers, so the flags
     // of the xor were not saved for the probes.
     {.name = "flags_across_inc_dec_sp",
-     .mark = "differs: flag liveness takes inc sp and dec sp for flag writers; the Z80 keeps the flags",
      .code = R"(
         xor a
         inc sp

@@ -114,6 +114,20 @@ run_result convert_source(const std::string& source, const std::vector<std::stri
     return result;
 }
 
+run_result run_with_files(const std::vector<std::pair<std::string, std::string>>& files,
+                          const std::vector<std::string>& options) {
+    const std::string dir = make_temp_dir();
+    for (const auto& [name, content] : files) write_file(dir + "/" + name, content);
+    std::vector<std::string> args{"in.z80", "out.asm"};
+    args.insert(args.end(), options.begin(), options.end());
+    run_result run;
+    run.status = run_binary_in(dir, args, run.console);
+    run.output_exists = file_exists(dir + "/out.asm");
+    if (run.output_exists) run.output = read_file(dir + "/out.asm");
+    fs::remove_all(dir);
+    return run;
+}
+
 std::string after_banner(const std::string& console) {
     std::string banner = "Zedmorph version ";
     banner += zedmorph_version;

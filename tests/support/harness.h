@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zedmorph::test {
@@ -40,6 +41,11 @@ streams run_binary_with_streams(const std::string& dir, const std::vector<std::s
 // calling the driver and running the binary.
 run_result convert_source(const std::string& source, const std::vector<std::string>& options,
                           bool in_process = true);
+
+// Runs the binary in a fresh directory holding `files` (in.z80 among them),
+// converting in.z80 into out.asm with `options`.
+run_result run_with_files(const std::vector<std::pair<std::string, std::string>>& files,
+                          const std::vector<std::string>& options);
 
 // The console text after the fixed banner.
 std::string after_banner(const std::string& console);

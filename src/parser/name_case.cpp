@@ -1,0 +1,110 @@
+#include "parser/name_case.h"
+
+#include <string>
+
+#include "core/item_list.h"
+#include "core/nocase.h"
+#include "core/options.h"
+#include "core/output.h"
+#include "core/source_origin.h"
+#include "parser/name_scan.h"
+#include "symbols/macros.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+namespace {
+
+// Operand words that are never names of the program. All are at most three
+// letters long, which settles most words at once.
+bool is_register_or_condition(std::string_view word) {
+    static constexpr std::string_view words[] = {
+        "a",  "b",  "c",  "d",  "e",   "h",   "l",   "i",   "r",  "af", "bc", "de", "hl",
+        "ix", "iy", "sp", "ixh", "ixl", "iyh", "iyl", "z", "nz", "nc", "p",  "m",  "pe", "po",
+    };
+    if (word.size() > 3) return false;
+    for (std::string_view w : words) {
+        if (w.size() == word.size() && equals_nocase(word, w)) return true;
+    }
+    return false;
+}
+
+void warn_case_mismatch(std::string_view used, std::string_view defined) {
+    const std::string u(used);
+    const std::string d(defined);
+    warn("******** WARNING: Undefined name %s differs only in case from %s "
+         "(the option nocase matches them)\n",
+         u.c_str(), d.c_str());
+}
+
+// Under nocase: `text` with each name in the spelling of its definition.
+void respell_names(std::string& text) {
+    std::string out;
+    std::size_t copied = 0;
+    for_each_name(text, [&](std::size_t start, std::size_t length) {
+        const std::string_view name = std::string_view(text).substr(start, length);
+        if (is_register_or_condition(name)) return;
+        const symbol_entry* entry = find_symbol(name);
+        if (!entry || entry->name == name) return;
+        out.append(text, copied, start - copied);
+        out.append(entry->name);
+        copied = start + length;
+    });
+    if (copied == 0) return;
+    out.append(text, copied);
+    text = std::move(out);
+}
+
+void warn_other_case(const std::string& text) {
+    for_each_name(text, [&](std::size_t start, std::size_t length) {
+        const std::string_view name = std::string_view(text).substr(start, length);
+        if (is_register_or_condition(name) || find_symbol(name)) return;
+        if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
+            warn_case_mismatch(name, defined->name);
+        }
+    });
+}
+
+}  // namespace
+
+void check_name_case() {
+    for (source_item* item = item_list.head; item; item = item->next) {
+        std::string* texts[2] = {nullptr, nullptr};
+        switch (item->kind) {
+        case ITEM_INSTRUCTION:
+            texts[0] = &item->operand1;
+            texts[1] = &item->operand2;
+            break;
+        case ITEM_DB_VALUE:
+        case ITEM_DW_VALUE:
+            texts[0] = &item->text;
+            break;
+        case ITEM_EQUATE:
+            texts[0] = &item->operand1;
+            break;
+        default:
+            continue;
+        }
+        current_origin = item->origin;
+        for (std::string* text : texts) {
+            if (!text) continue;
+            if (options.nocase) {
+                respell_names(*text);
+            } else {
+                warn_other_case(*text);
+            }
+        }
+    }
+    current_origin = source_origin{};
+}
+
+void check_macro_name_case(std::string_view word) {
+    if (options.nocase) return;
+    const std::string_view name = word.substr(0, word.find('('));
+    if (name.empty()) return;
+    if (const macro_definition* macro = macros.lookup_any_case(name)) {
+        warn_case_mismatch(name, macro->name);
+    }
+}
+
+}  // namespace zedmorph

@@ -1,0 +1,46 @@
+// A colon makes a label only inside the line's first word, and text in
+// quotes keeps its blanks through splitting, blank removal and the writer.
+#include <gtest/gtest.h>
+
+#include "support/dialect.h"
+
+namespace zedmorph {
+namespace {
+
+using test::dialect_case;
+using test::joined;
+
+TEST(QuotesAndColons, ColonRuleLooksInTheFirstWordOnly) {
+    const dialect_case cases[] = {
+        {"hiscorestr .db \"high score:\",0\n",
+         {"   Line:hiscorestr .db \"high score:\",0", "  Label:hiscorestr", "     db: \"high score:\"",
+          "     db: 0"}},
+        {"x ld a,':'\n", {"   Line:x ld a,':'", "  Label:x", "Instruc: ld - Arg1 a - Arg2 ':'"}},
+        {"loop:ld a,b\n", {"   Line:loop:ld a,b", "  Label:loop", "Instruc: ld - Arg1 a - Arg2 b"}},
+        {"go: jp x:y\n", {"   Line:go: jp x:y", "  Label:go", "Instruc: jp - Arg1 x:y - Arg2 "}},
+    };
+    for (const dialect_case& c : cases) {
+        EXPECT_EQ(test::listing_head + joined(c.expected), test::listing_of(c.source)) << c.source;
+    }
+}
+
+TEST(QuotesAndColons, QuotedTextKeepsItsBlanks) {
+    const dialect_case listed[] = {
+        {" ld a , ' ' \n", {"   Line: ld a , ' ' ", "Instruc: ld - Arg1 a - Arg2 ' '"}},
+        {" cp \" a b \"\n", {"   Line: cp \" a b \"", "Instruc: cp - Arg1 \" a b \" - Arg2 "}},
+        {" .db ' ', \" a b \" , ' x'\n",
+         {"   Line: .db ' ', \" a b \" , ' x'", "     db: ' '", "     db: \" a b \"", "     db: ' x'"}},
+        {" .dw ' '\n", {"   Line: .dw ' '", "     dw: ' '"}},
+        // A quote that is not closed is an ordinary character.
+        {" ex af , af'\n", {"   Line: ex af , af'", "Instruc: ex - Arg1 af - Arg2 af'"}},
+        {" ld a,' \n", {"   Line: ld a,' ", "Instruc: ld - Arg1 a - Arg2 '"}},
+    };
+    for (const dialect_case& c : listed) {
+        EXPECT_EQ(test::listing_head + joined(c.expected), test::listing_of(c.source)) << c.source;
+    }
+    EXPECT_EQ(joined({"        move.b  #' ',d7", "        dc.b    ' '"}),
+              test::convert_body(" ld a,' '\n .db ' '\n"));
+}
+
+}  // namespace
+}  // namespace zedmorph
