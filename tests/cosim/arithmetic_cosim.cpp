@@ -245,19 +245,6 @@ even:   ld a,$7F
 no_overflow:
 )",
      .probes = "zs"},
-    {.name = "adc_and_sbc",
-     .code = R"(
-        scf
-        ld a,$10
-        adc a,$20
-        ld b,$05
-        sbc a,b
-        ld hl,$1000
-        ld de,$0800
-        scf
-        sbc hl,de
-        adc hl,de
-)"},
 };
 
 }  // namespace

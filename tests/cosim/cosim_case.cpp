@@ -58,9 +58,8 @@ std::string case_source(const cosim_case& c)
     std::string source = "; " + c.name + "\n" + equates + "        .org 0\n" + prologue + c.code;
     if (!source.empty() && source.back() != '\n') source += '\n';
     if (!c.probes.empty()) source += flag_probes(c.probes);
-    // The return to the shell ends the run on both machines with the
-    // registers of that moment (the runtime's halt does not record them).
-    source += "        ret\n" + c.tail;
+    // With no keys in the script, halt ends the run on both machines.
+    source += "        halt\n" + c.tail;
     if (!source.empty() && source.back() != '\n') source += '\n';
     return source;
 }

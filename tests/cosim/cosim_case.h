@@ -1,6 +1,6 @@
-// One co-simulation case: a Z80 routine run on the Z80 and, converted under
-// one option set, on the 68000; the screens, the registers, the scratch
-// memory and the probed flags must come out the same.
+// One co-simulation case: a Z80 routine that ends in halt, run on the Z80
+// and, converted under one option set, on the 68000; the screens, the
+// registers, the scratch memory and the probed flags must come out the same.
 //
 // A case leaves no program label's address in a register or in the scratch
 // memory: the converted program's labels lie in its own, longer code, so
@@ -34,8 +34,7 @@ inline constexpr unsigned scratch_length = 0x20;
 inline constexpr unsigned probe_address = 0x8DF0;
 inline constexpr unsigned probe_length = 3;
 
-// The whole source of the case: equates, prologue, code, probes, the return
-// to the shell, tail.
+// The whole source of the case: equates, prologue, code, probes, halt, tail.
 std::string case_source(const cosim_case& c);
 
 bool marked_inherent(const cosim_case& c);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace cosim {
@@ -30,6 +31,13 @@ public:
     {
         line("ld ix,ram+16");
         line("ld iy,ram+8");
+        // The shadow registers start known too.
+        line("exx");
+        line("ld bc,0\n        ld de,0\n        ld hl,0");
+        line("exx");
+        line("ex af,af'");
+        line("xor a");
+        line("ex af,af'");
         for (int i = 0; i < instructions_per_program; ++i) one_instruction();
         while (!stack.empty()) pop_one();
         cosim_case c;
@@ -46,6 +54,7 @@ private:
     std::mt19937 random;
     std::string code;
     flags_known known;
+    flags_known shadow_known;
     struct pushed {
         bool af;
         flags_known flags;
@@ -84,7 +93,7 @@ private:
 
     void one_instruction()
     {
-        switch (pick(20)) {
+        switch (pick(22)) {
         case 0: line("ld " + reg() + "," + reg()); break;
         case 1: line("ld " + reg() + "," + byte()); break;
         case 2: {
@@ -139,6 +148,8 @@ private:
             if (!flags_kept_across_inc_dec_sp) known = {false, false, false};
             break;
         case 18: call_on_a_flag(); break;
+        case 19: carry_in_and_memory_rotates(); break;
+        case 20: shadows_and_block_steps(); break;
         default:
             line(pick(2) ? "ld (" + scratch_offset() + "),a" : "ld a,(" + scratch_offset() + ")");
             break;
@@ -169,6 +180,58 @@ private:
         }
     }
 
+    void carry_in_and_memory_rotates()
+    {
+        switch (pick(4)) {
+        case 0:
+            if (!known.c) return;
+            line(pick_of({"adc a,", "sbc a,"}) + (pick(3) == 0 ? memory() : pick(2) ? reg() : byte()));
+            all_known();
+            break;
+        case 1:
+            if (!known.c) return;
+            line(pick_of({"adc hl,", "sbc hl,"}) + pick_of({"bc", "de", "hl"}));
+            all_known();
+            break;
+        default: {
+            bool through_carry = pick(3) == 0;
+            if (through_carry && !known.c) return;
+            std::string m = memory();
+            line((through_carry ? pick_of({"rl ", "rr "}) : pick_of({"rlc ", "rrc ", "sla ", "sra ", "srl "})) + m);
+            all_known();
+            break;
+        }
+        }
+    }
+
+    void shadows_and_block_steps()
+    {
+        switch (pick(5)) {
+        case 0: line("exx"); break;
+        case 1:
+            line("ex af,af'");
+            std::swap(known, shadow_known);
+            break;
+        case 2:
+            line("ld hl," + scratch_offset());
+            line(pick_of({"rld", "rrd"}));
+            known.z = known.s = true;
+            break;
+        case 3:
+            line("ld hl,ram+" + std::to_string(8 + pick(8)));
+            line("ld bc," + hex(pick(8) + 1, 4));
+            line(pick_of({"cpi", "cpd"}));
+            known.z = known.s = true;
+            break;
+        default:
+            line("ld hl,ram+" + std::to_string(8 + pick(8)));
+            line("ld de,ram+" + std::to_string(8 + pick(8)));
+            line("ld bc," + hex(pick(8) + 1, 4));
+            line(pick_of({"ldi", "ldd"}));
+            break;
+        }
+    }
+
     void through_bc_de()
     {
         std::string pair = pick_of({"bc", "de"});
@@ -176,15 +239,21 @@ private:
         line(pick(2) ? "ld a,(" + pair + ")" : "ld (" + pair + "),a");
     }
 
-    // A conditional call of a routine that loads C and keeps the flags.
-    void call_on_a_flag()
+    // A condition on a flag whose value is known, or none.
+    std::string known_condition()
     {
         std::vector<const char*> readable;
         if (known.z) readable.insert(readable.end(), {"z", "nz"});
         if (known.c) readable.insert(readable.end(), {"c", "nc"});
         if (known.s) readable.insert(readable.end(), {"p", "m"});
-        if (readable.empty()) return;
-        line(std::string("call ") + readable[pick(static_cast<unsigned>(readable.size()))] + ",flag_call");
+        return readable.empty() ? std::string{} : readable[pick(static_cast<unsigned>(readable.size()))];
+    }
+
+    // A conditional call of a routine that loads C and keeps the flags.
+    void call_on_a_flag()
+    {
+        std::string condition = known_condition();
+        if (!condition.empty()) line("call " + condition + ",flag_call");
     }
 
     void accumulator_and_carry()
@@ -238,12 +307,8 @@ private:
     // A forward jump on a known flag: the register it skips shows the flag.
     void read_a_flag()
     {
-        std::vector<const char*> readable;
-        if (known.z) readable.insert(readable.end(), {"z", "nz"});
-        if (known.c) readable.insert(readable.end(), {"c", "nc"});
-        if (known.s) readable.insert(readable.end(), {"p", "m"});
-        if (readable.empty()) return;
-        std::string condition = readable[pick(static_cast<unsigned>(readable.size()))];
+        std::string condition = known_condition();
+        if (condition.empty()) return;
         std::string label = "skip_" + std::to_string(labels++);
         bool long_jump = condition == "p" || condition == "m" || pick(2);
         line(std::string(long_jump ? "jp " : "jr ") + condition + "," + label);

@@ -72,18 +72,6 @@ const std::vector<cosim::cosim_case> rotates{
         ld a,$01
         srl a
 )"},
-    {.name = "rotates_of_memory",
-     .code = R"(
-        ld hl,ram
-        ld (hl),$81
-        rlc (hl)
-        ld ix,ram+2
-        ld (ix+1),$42
-        sla (ix+1)
-        ld iy,ram+4
-        ld (iy-1),$03
-        rr (iy-1)
-)"},
 };
 
 const std::vector<cosim::cosim_case> logic{

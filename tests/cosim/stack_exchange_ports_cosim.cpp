@@ -98,37 +98,6 @@ const std::vector<cosim::cosim_case> stack_exchange_ports{
         ei
         nop
 )"},
-    {.name = "shadow_registers",
-     .code = R"(
-        ld bc,$1111
-        ld de,$2222
-        ld hl,$3333
-        exx
-        ld bc,$4444
-        ld hl,$5555
-        exx
-        ld a,$66
-        ex af,af'
-        ld a,$77
-        ex af,af'
-)"},
-    {.name = "block_compare_and_single_moves",
-     .code = R"(
-        ld hl,source
-        ld bc,6
-        ld a,4
-        cpir
-        ld a,c
-        ld (ram),a
-        ld hl,source
-        ld de,ram+4
-        ldi
-        ldi
-        ldd
-        ld hl,0
-)",
-     .tail = "source: .db 1,2,3,4,5,6\n",
-     .probes = "z"},
 };
 
 }  // namespace

@@ -46,8 +46,6 @@ TEST_P(whole_program_test, same_screens)
     const std::filesystem::path source = std::filesystem::path(ZEDMORPH_SOURCE_DIR) / program.source;
     cosim::run_request request;
     request.keys = program.keys ? program.keys : cosim::read_file(std::filesystem::path(source).replace_extension(".keys"));
-    // The converter reads include files from the current folder.
-    std::filesystem::current_path(source.parent_path());
     cosim::side_result z80 = cosim::run_z80_side(source.string(), request);
     ASSERT_EQ(z80.status, 0) << "the program does not run on the Z80: " << z80.message;
     if (auto missing = cosim::m68k_side_missing(); !missing.empty()) GTEST_SKIP() << missing;

@@ -220,12 +220,16 @@ run_outcome run_on_z80(const z80_image& image, const run_request& request)
     machine m;
     m.memory = image.memory;
     current = &m;
-    ti85_reset();
+    // The model reads the script in place: a new one goes in before the
+    // reset (which starts the script again), and none is left behind.
     run_outcome outcome;
-    if (ti85_set_keys(request.keys.data(), request.keys.size()) != 0) {
+    int keys_read = ti85_set_keys(request.keys.data(), request.keys.size());
+    ti85_reset();
+    if (keys_read != 0) {
         outcome.status = status_bad_keys;
         outcome.message = m.output;
         if (!outcome.message.empty() && outcome.message.back() == '\n') outcome.message.pop_back();
+        ti85_set_keys("", 0);
         current = nullptr;
         return outcome;
     }
@@ -246,6 +250,7 @@ run_outcome run_on_z80(const z80_image& image, const run_request& request)
     }
     for (auto [start, length] : request.dumps) ti85_write_memory(start, length);
     outcome.output = m.output;
+    ti85_set_keys("", 0);
     current = nullptr;
     return outcome;
 }
