@@ -25,7 +25,8 @@ constexpr spelling line_spellings[] = {
     {"        bra.s   RA_title_screen", "        bra     RA_title_screen"},
 };
 
-// Parts of names: "@" is not a name character in gas.
+// Parts of names: "@" is not a name character in gas (a line without one
+// is not searched for them).
 constexpr spelling name_spellings[] = {
     {"ti85lib2@", "ti85lib2_"},
     {"ti85lib3@", "ti85lib3_"},
@@ -195,7 +196,9 @@ std::string gas_statement(const std::string& line) {
 
 std::string gas_line(std::string line) {
     if (line.empty() || line[0] == '*') return line;
-    for (const spelling& name : name_spellings) replace_all(line, name.ours, name.gas);
+    if (line.find('@') != std::string::npos) {
+        for (const spelling& name : name_spellings) replace_all(line, name.ours, name.gas);
+    }
     for (const spelling& whole : line_spellings) {
         if (line == whole.ours) return std::string(whole.gas);
     }
