@@ -171,9 +171,8 @@ struct flag_flow {
     std::uint8_t live_out(std::size_t i) const {
         switch (uses[i].flow) {
         case FLOW_NEXT: return live_in[i + 1];
-        case FLOW_BRANCH: return live_in[i + 1] | live_in[targets[i]];
+        case FLOW_BRANCH: case FLOW_CALL_BRANCH: return live_in[i + 1] | live_in[targets[i]];
         case FLOW_JUMP: case FLOW_CALL: return live_in[targets[i]];
-        case FLOW_CALL_BRANCH: return live_in[i + 1] | live_in[targets[i]];
         case FLOW_RETURN: return live_after_return;
         case FLOW_RETURN_BRANCH: return live_in[i + 1] | live_after_return;
         default: return GROUP_ALL;
