@@ -4,13 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis/jump_target.h"
 #include "analysis/kept_flags.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "codegen/operand.h"
-#include "expr/linear_expr.h"
-#include "symbols/symbol_table.h"
 
 namespace zedmorph {
 
@@ -35,13 +34,6 @@ bool is_high_byte_register(const operand_shape& operand) {
 
 bool is_written_back(const operand_shape& operand) {
     return is_high_byte_register(operand) || operand.kind == OPERAND_INDIRECT;
-}
-
-// A jump or call into the support library returns to the next instruction
-// with flags of its own, so it overwrites them instead of carrying them away.
-bool targets_system_call(const std::string& operand) {
-    std::string name = classify_operand(operand).text;
-    return resolve_symbol(name) == SYMBOL_SYSTEM_CALL;
 }
 
 flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes) {
@@ -102,6 +94,8 @@ flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes
     case MNEMONIC_RET: case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_CALL:
         if (!condition_skip_branch(item.operand1).empty()) return reads_flags;
         if (mnemonic == MNEMONIC_RET) return transfers_control;
+        // The support library's flags overwrite the program's instead of
+        // carrying them away.
         return targets_system_call(item.operand1) ? writes_all_not_in_ccr : transfers_control;
     // The loop head that djnz goes back to may read flags of the loop body.
     case MNEMONIC_DJNZ:

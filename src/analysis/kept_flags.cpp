@@ -6,13 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
-#include "expr/linear_expr.h"
-#include "symbols/symbol_table.h"
 
 namespace zedmorph {
 
@@ -53,19 +52,6 @@ std::uint8_t condition_group(const std::string& condition) {
                                                                             : GROUP_SIGN_ZERO;
 }
 
-// A label of the program, or none for any other target.
-const source_item* label_named(const std::string& operand) {
-    std::string name = classify_operand(operand).text;
-    const symbol_entry* entry = find_symbol(name);
-    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
-    return entry->item;
-}
-
-bool is_system_call(const std::string& operand) {
-    std::string name = classify_operand(operand).text;
-    return resolve_symbol(name) == SYMBOL_SYSTEM_CALL;
-}
-
 // A jump or call to a label goes there; a jump or call of the support
 // library comes back with flags of its own; any other target may read
 // every flag.
@@ -78,9 +64,9 @@ flag_use transfer(const source_item& item, mnemonic_id mnemonic) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    if (!conditional && is_system_call(target)) return {GROUP_NONE, GROUP_ALL, FLOW_NEXT};
+    if (!conditional && targets_system_call(target)) return {GROUP_NONE, GROUP_ALL, FLOW_NEXT};
     use.flow = FLOW_EXIT;
-    if (const source_item* label = label_named(target)) {
+    if (const source_item* label = targets_label(target)) {
         use.target = label;
         if (mnemonic == MNEMONIC_CALL) {
             use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;
@@ -185,9 +171,8 @@ struct flag_flow {
     std::uint8_t live_out(std::size_t i) const {
         switch (uses[i].flow) {
         case FLOW_NEXT: return live_in[i + 1];
-        case FLOW_BRANCH: return live_in[i + 1] | live_in[targets[i]];
+        case FLOW_BRANCH: case FLOW_CALL_BRANCH: return live_in[i + 1] | live_in[targets[i]];
         case FLOW_JUMP: case FLOW_CALL: return live_in[targets[i]];
-        case FLOW_CALL_BRANCH: return live_in[i + 1] | live_in[targets[i]];
         case FLOW_RETURN: return live_after_return;
         case FLOW_RETURN_BRANCH: return live_in[i + 1] | live_after_return;
         default: return GROUP_ALL;

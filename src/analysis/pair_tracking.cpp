@@ -53,36 +53,39 @@ void mark_implied_pointers(mnemonic_id mnemonic, pair_array& addressed) {
     }
 }
 
+// A value operand known at conversion: unless self-modifying code patches
+// it, when a pair loaded with it is known only at run time, and a use as a
+// pointer computes its address then.
+bool is_constant_value(const operand_shape& operand, const source_item& item) {
+    return operand.kind == OPERAND_VALUE && !item.operand_patched;
+}
+
 // Whether the instruction gives the register of its first operand a new
 // value that the address register does not follow.
 bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
-                            const operand_shape& second) {
+                            bool second_is_constant) {
     switch (mnemonic) {
     case MNEMONIC_ADD: case MNEMONIC_ADC: case MNEMONIC_SBC: case MNEMONIC_POP:
         return first.kind == OPERAND_REG16;
     case MNEMONIC_INC: case MNEMONIC_DEC:
         return first.kind == OPERAND_REG8;
     case MNEMONIC_LD:
-        return (first.kind == OPERAND_REG16 && second.kind != OPERAND_VALUE) ||
-               first.kind == OPERAND_REG8;
+        return (first.kind == OPERAND_REG16 && !second_is_constant) || first.kind == OPERAND_REG8;
     default:
         return false;
     }
 }
 
-// ld rr,constant, unless self-modifying code patches the constant: then the
-// pair's value is known only at run time, and a use as a pointer computes
-// its address then.
+// ld rr,constant.
 bool loads_constant_pair(mnemonic_id mnemonic, const operand_shape& first,
-                         const operand_shape& second, const source_item& item) {
-    return mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 &&
-           second.kind == OPERAND_VALUE && !item.operand_patched;
+                         bool second_is_constant) {
+    return mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 && second_is_constant;
 }
 
 // The state left for the instructions after this one; the first rule that
 // applies wins.
 void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
-                      const operand_shape& second, pair_array& state) {
+                      const operand_shape& second, bool second_is_constant, pair_array& state) {
     switch (mnemonic) {
     case MNEMONIC_LDI: case MNEMONIC_LDIR: case MNEMONIC_LDD: case MNEMONIC_LDDR:
         state[bc_register] = PAIR_ADDR_UNKNOWN;
@@ -119,7 +122,7 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
     default:
         break;
     }
-    if (changes_first_register(mnemonic, first, second)) {
+    if (changes_first_register(mnemonic, first, second_is_constant)) {
         state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
         return;
     }
@@ -153,6 +156,7 @@ struct pair_tracking_state {
         const mnemonic_id mnemonic = find_mnemonic(item.text);
         const operand_shape first = shapes.of(item.operand1);
         const operand_shape second = shapes.of(item.operand2);
+        const bool second_is_constant = is_constant_value(second, item);
 
         item.pairs_addressed.fill(0);
         if (first.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(first.reg)] = 1;
@@ -162,7 +166,7 @@ struct pair_tracking_state {
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;
         }
-        if (loads_constant_pair(mnemonic, first, second, item)) {
+        if (loads_constant_pair(mnemonic, first, second_is_constant)) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
         // Stepping a pair whose address register is not valid leaves it so.
@@ -172,11 +176,7 @@ struct pair_tracking_state {
         }
         item.pair_address_state = state;
         settle_waiting_loads(item);
-        if (mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG16 && item.operand_patched) {
-            state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
-            return;
-        }
-        apply_pair_rules(mnemonic, first, second, state);
+        apply_pair_rules(mnemonic, first, second, second_is_constant, state);
     }
 
     void settle_waiting_loads(source_item& item) {

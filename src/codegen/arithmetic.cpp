@@ -82,19 +82,8 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
     return true;
 }
 
-namespace {
-
-// The Z80 inc and dec keep the carry: where it may be read later, only the
-// step's N, Z and V go into the flag word.
-void emit_step_flags(const source_item& item) {
-    if (item.keep_flags) {
-        emit_flag_merge(CCR_NEGATIVE | CCR_ZERO | CCR_OVERFLOW);
-    } else {
-        emit_flag_save(item);
-    }
-}
-
-}  // namespace
+// The Z80 inc and dec keep the carry: the step makes N, Z and V.
+constexpr int step_flags = CCR_NEGATIVE | CCR_ZERO | CCR_OVERFLOW;
 
 bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1) {
     const bool is_inc = m == MNEMONIC_INC;
@@ -109,12 +98,12 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
             if (item.save_flags || item.keep_flags) {
                 emit("        move.w  d%d,d1\n", d);
                 emit("        and.w   #$ff00,d1\n");
-                emit_step_flags(item);
+                emit_made_flags(item, step_flags);
             }
             return true;
         }
         emit("        %sq.b  #1,d%d\n", op, d);
-        emit_step_flags(item);
+        emit_made_flags(item, step_flags);
         return true;
     case OPERAND_REG16:
         emit("        %sq.w  #1,d%d\n", op, d);
@@ -126,7 +115,7 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
     case OPERAND_INDIRECT:
         emit_address_line(item, d);
         emit("        %sq.b  #1,%s(a%d)\n", op, op1.text.c_str(), d);
-        emit_step_flags(item);
+        emit_made_flags(item, step_flags);
         return true;
     case OPERAND_SP:
         emit(is_inc ? "        __INCSTACK\n" : "        __DECSTACK\n");

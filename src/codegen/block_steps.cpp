@@ -17,6 +17,22 @@ constexpr int de_register = 3;
 // The codes of the compare that the Z80 sets; the carry stays.
 constexpr int compare_flags = CCR_NEGATIVE | CCR_ZERO;
 
+// HL steps by one with a4 beside it.
+void emit_hl_step(bool increment) {
+    emit(increment ? "        addq.w  #1,d4\n" : "        subq.w  #1,d4\n");
+}
+
+// A compared with (HL); a4 is stepped after the compare (an address
+// register's step leaves the codes alone).
+void emit_compare_with_hl(bool increment) {
+    if (increment) {
+        emit("        cmp.b   (a4)+,d7\n");
+    } else {
+        emit("        cmp.b   (a4),d7\n");
+        emit("        subq.w  #1,a4\n");
+    }
+}
+
 }  // namespace
 
 bool translate_block_step_load(mnemonic_id m, source_item& item) {
@@ -38,19 +54,12 @@ bool translate_block_step_load(mnemonic_id m, source_item& item) {
     return true;
 }
 
-// A step of an address register leaves the codes alone, so the merge after
-// it still sees those of the compare.
 bool translate_block_step_compare(mnemonic_id m, source_item& item) {
     const bool increment = m == MNEMONIC_CPI;
     emit_address_line(item, hl_register);
-    emit(increment ? "        addq.w  #1,d4\n" : "        subq.w  #1,d4\n");
+    emit_hl_step(increment);
     emit("        subq.w  #1,d2\n");
-    if (increment) {
-        emit("        cmp.b   (a4)+,d7\n");
-    } else {
-        emit("        cmp.b   (a4),d7\n");
-        emit("        subq.w  #1,a4\n");
-    }
+    emit_compare_with_hl(increment);
     if (item.save_flags) emit_flag_merge(compare_flags);
     return true;
 }
@@ -63,14 +72,8 @@ bool translate_block_compare(mnemonic_id m, source_item& item) {
     const int done = nc_label_counter++;
     emit_address_line(item, hl_register);
     emit("NC__%d:\n", loop);
-    if (increment) {
-        emit("        addq.w  #1,d4\n");
-        emit("        cmp.b   (a4)+,d7\n");
-    } else {
-        emit("        subq.w  #1,d4\n");
-        emit("        cmp.b   (a4),d7\n");
-        emit("        subq.w  #1,a4\n");
-    }
+    emit_hl_step(increment);
+    emit_compare_with_hl(increment);
     emit("        move.w  sr,d0\n");
     emit("        subq.w  #1,d2\n");
     emit("        beq     NC__%d\n", done);

@@ -12,17 +12,10 @@ namespace zedmorph {
 
 namespace {
 
-// The saved carry is bit 0 of the flag word: shifted out, it sets X and C.
+// The saved carry in X and C, and Z set for addx and subx to clear.
 void emit_carry_into_extend() {
-    emit("        move.w  (a0),d0\n");
-    emit("        lsr.w   #1,d0\n");
+    emit_saved_carry_into_extend();
     emit("        ori.b   #4,ccr\n");
-}
-
-// adc a,x and adc x name the same source; so do sbc a,x and sbc x.
-const operand_info& carry_source(const operand_info& op1, const operand_info& op2) {
-    const bool first_is_a = op1.kind == OPERAND_REG8 && op1.reg == 7;
-    return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
 }
 
 // addx and subx take a data register: the source byte is put in one, d1
@@ -35,8 +28,7 @@ bool source_byte_register(const source_item& item, const operand_info& src, int&
             reg = src.reg;
             return true;
         }
-        emit("        move.w  d%d,(a1)\n", src.reg);
-        emit("        move.b  (a1),d1\n");
+        emit("        move.b  %s,d1\n", byte_source_text(src.reg, src.part).c_str());
         break;
     case OPERAND_VALUE:
         emit("        move.b  #%s,d1\n", src.text.c_str());
@@ -65,7 +57,7 @@ bool translate_carry_arithmetic(mnemonic_id m, source_item& item, const operand_
         return true;
     }
     int reg = 0;
-    if (!source_byte_register(item, carry_source(op1, op2), reg)) return false;
+    if (!source_byte_register(item, accumulator_source(op1, op2), reg)) return false;
     emit_carry_into_extend();
     emit("        %s.b  d%d,d7\n", operation, reg);
     emit_flag_save(item);

@@ -1,5 +1,6 @@
 #include "codegen/flag_merge.h"
 
+#include "codegen/frame.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -16,6 +17,14 @@ void emit_captured_flag_merge(int bits) {
     emit("        and.w   #$%02x,d0\n", static_cast<unsigned>(bits));
     emit("        and.w   #$%04x,(a0)\n", kept);
     emit("        or.w    d0,(a0)\n");
+}
+
+void emit_made_flags(const source_item& item, int made) {
+    if (item.keep_flags) {
+        emit_flag_merge(made);
+    } else {
+        emit_flag_save(item);
+    }
 }
 
 }  // namespace zedmorph

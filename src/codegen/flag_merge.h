@@ -2,6 +2,8 @@
 // produced, for the Z80 instructions that keep the other flags as they were.
 #pragma once
 
+#include "core/item_list.h"
+
 namespace zedmorph {
 
 // Condition-code bits of the saved status register.
@@ -17,5 +19,10 @@ void emit_flag_merge(int bits);
 
 // The same for a status register captured into d0 earlier.
 void emit_captured_flag_merge(int bits);
+
+// After an instruction that the Z80 lets keep some flags: where a later
+// instruction may read them (keep_flags), only the codes `made` go into the
+// flag word; elsewhere the flags are saved whole, as any instruction's are.
+void emit_made_flags(const source_item& item, int made);
 
 }  // namespace zedmorph

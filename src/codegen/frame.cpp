@@ -9,6 +9,11 @@ void emit_flag_save(const source_item& item) {
     if (item.save_flags) emit("        move.w  sr,(a0)\n");
 }
 
+void emit_saved_carry_into_extend() {
+    emit("        move.w  (a0),d0\n");
+    emit("        lsr.w   #1,d0\n");
+}
+
 void emit_address_line(const source_item& item, int reg) {
     if (item.pair_address_state[reg] == PAIR_ADDR_UNKNOWN) {
         emit("        __ADDR  %d\n", reg);

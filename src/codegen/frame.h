@@ -13,6 +13,10 @@ namespace zedmorph {
 // "move.w sr,(a0)" when a later instruction may read the flags just made.
 void emit_flag_save(const source_item& item);
 
+// The saved carry, bit 0 of the flag word, shifted out into X and C, for
+// the instructions that read the carry through X.
+void emit_saved_carry_into_extend();
+
 // __ADDR for pair register `reg`, commented out when the address register
 // already holds the pair's address.
 void emit_address_line(const source_item& item, int reg);

@@ -25,7 +25,8 @@ constexpr spelling line_spellings[] = {
     {"        bra.s   RA_title_screen", "        bra     RA_title_screen"},
 };
 
-// Parts of names: "@" is not a name character in gas.
+// Parts of names: "@" is not a name character in gas (a line without one
+// is not searched for them).
 constexpr spelling name_spellings[] = {
     {"ti85lib2@", "ti85lib2_"},
     {"ti85lib3@", "ti85lib3_"},
@@ -170,16 +171,17 @@ std::string gas_statement(const std::string& line) {
         const std::size_t operands = line.find_first_not_of(' ', blank);
         if (operands != std::string::npos) field = std::string_view(line).substr(operands);
     }
-    const std::string head = line.substr(0, line.size() - field.size());
     if (equals_nocase(mnemonic, "dc.b") && field.size() >= 2 && field.front() == '"' && field.back() == '"') {
         return gas_string(field.substr(1, field.size() - 2));
     }
     if (mnemonic == "__LABEL") return fill(label_lines, field);
-    const std::string value = gas_expression(field);
-    if (mnemonic == "__DW" && is_computed_by_assembler(value)) return fill(word_data, value);
-    std::string out = head;
+    if (mnemonic == "__DW") {
+        const std::string value = gas_expression(field);
+        if (is_computed_by_assembler(value)) return fill(word_data, value);
+    }
+    std::string out = line.substr(0, line.size() - field.size());
     if (equals_nocase(mnemonic, "dc.b")) {
-        out += masked(value, byte_mask, -128, 255);
+        out += masked(gas_expression(field), byte_mask, -128, 255);
     } else if (mnemonic[0] == ';') {
         out += field;
     } else {
@@ -194,7 +196,9 @@ std::string gas_statement(const std::string& line) {
 
 std::string gas_line(std::string line) {
     if (line.empty() || line[0] == '*') return line;
-    for (const spelling& name : name_spellings) replace_all(line, name.ours, name.gas);
+    if (line.find('@') != std::string::npos) {
+        for (const spelling& name : name_spellings) replace_all(line, name.ours, name.gas);
+    }
     for (const spelling& whole : line_spellings) {
         if (line == whole.ours) return std::string(whole.gas);
     }
@@ -217,9 +221,9 @@ void rewrite_for_gas(std::string& text) {
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string ours = text.substr(start, end - start);
-        const std::string line = gas_line(ours);
-        if (ours.empty() || !line.empty()) {
+        const std::string line = gas_line(text.substr(start, end - start));
+        // A line that the rewrite empties is left out; an empty line stays.
+        if (end == start || !line.empty()) {
             out += line;
             if (end < text.size()) out.push_back('\n');
         }

@@ -82,6 +82,11 @@ void classify_enclosed(std::string_view copy, operand_info& info) {
 
 }  // namespace
 
+const operand_info& accumulator_source(const operand_info& op1, const operand_info& op2) {
+    const bool first_is_a = op1.kind == OPERAND_REG8 && op1.reg == 7;
+    return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
+}
+
 operand_info classify_operand(std::string_view operand) {
     operand_info info;
     std::string copy(operand);

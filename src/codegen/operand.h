@@ -47,6 +47,11 @@ struct operand_info {
 
 operand_info classify_operand(std::string_view operand);
 
+// The source of an instruction of A that may name A as its first operand
+// (sub a,8 and sub 8, adc a,(hl) and adc (hl)): the second operand where
+// the first is A, as in the one-operand form.
+const operand_info& accumulator_source(const operand_info& op1, const operand_info& op2);
+
 // Removes every "&" at the start and every "&" right after a "(", in place.
 void remove_ampersands(std::string& s);
 

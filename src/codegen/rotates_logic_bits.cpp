@@ -18,8 +18,7 @@ void emit_rotate_line(mnemonic_id m, int r) {
         // rl and rr rotate through X. The instructions before them may have
         // left X stale, so both X and C are loaded from the saved carry, bit 0
         // of the flag word.
-        emit("        move.w  (a0),d0\n");
-        emit("        lsr.w   #1,d0\n");
+        emit_saved_carry_into_extend();
         if (m == MNEMONIC_RR) {
             emit("        roxr.b  #1,d%d\n", r);
         } else {
@@ -46,13 +45,6 @@ std::string logic_operation(mnemonic_id m, const std::string& written) {
     return written;
 }
 
-// sub a,8 and cp a,(hl) name A as the destination; the source is the second
-// operand, as in the one-operand form.
-const operand_info& logic_source(const operand_info& op1, const operand_info& op2) {
-    const bool first_is_a = op1.kind == OPERAND_REG8 && op1.reg == 7;
-    return first_is_a && op2.kind != OPERAND_NONE ? op2 : op1;
-}
-
 // A byte in memory is worked on in d1: the 68000 shifts memory by words
 // only. The codes are saved before the write-back, which would change them.
 bool translate_memory_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
@@ -74,18 +66,11 @@ bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1)
     if (op1.kind != OPERAND_REG8) return false;
     const bool high = op1.part == PART_HIGH;
     const int r = high ? 1 : op1.reg;
-    if (high) {
-        emit("        move.w  d%d,(a1)\n", op1.reg);
-        emit("        move.b  (a1),d1\n");
-    }
+    if (high) emit("        move.b  %s,d1\n", byte_source_text(op1.reg, op1.part).c_str());
     emit_rotate_line(m, r);
     // Before the write-back, whose moves would change the codes. rlca,
     // rrca, rla and rra keep S and Z where they may be read later.
-    if (item.keep_flags) {
-        emit_flag_merge(CCR_CARRY | CCR_EXTEND | CCR_OVERFLOW);
-    } else {
-        emit_flag_save(item);
-    }
+    emit_made_flags(item, CCR_CARRY | CCR_EXTEND | CCR_OVERFLOW);
     if (high) {
         emit("        move.b  d1,(a1)\n");
         emit("        move.w  (a1),d%d\n", op1.reg);
@@ -95,7 +80,7 @@ bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1)
 
 bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
                      const operand_info& op2) {
-    const operand_info& src = logic_source(op1, op2);
+    const operand_info& src = accumulator_source(op1, op2);
     const std::string op = logic_operation(m, item.text);
     // The 68000 eor takes only a data register as its source: a byte in
     // memory goes through d1 first.
@@ -158,12 +143,7 @@ bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2) {
     }
     // set and res leave the flags alone. btst makes Z alone; where the
     // carry the Z80 keeps may be read later, only Z goes into the flag word.
-    if (m != MNEMONIC_BIT) return true;
-    if (item.keep_flags) {
-        emit_flag_merge(CCR_ZERO);
-    } else {
-        emit_flag_save(item);
-    }
+    if (m == MNEMONIC_BIT) emit_made_flags(item, CCR_ZERO);
     return true;
 }
 

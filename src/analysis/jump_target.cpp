@@ -1,0 +1,20 @@
+#include "analysis/jump_target.h"
+
+#include "codegen/operand.h"
+#include "expr/linear_expr.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+bool targets_system_call(const std::string& operand) {
+    std::string name = classify_operand(operand).text;
+    return resolve_symbol(name) == SYMBOL_SYSTEM_CALL;
+}
+
+const source_item* targets_label(const std::string& operand) {
+    const symbol_entry* entry = find_symbol(classify_operand(operand).text);
+    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
+    return entry->item;
+}
+
+}  // namespace zedmorph
