@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 
 namespace cosim {
 

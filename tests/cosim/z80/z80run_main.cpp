@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 #include "z80_machine.h"
 
 namespace {
