@@ -9,11 +9,6 @@
 
 namespace cosim {
 
-std::string z80_side_missing()
-{
-    return have_pasmo() ? std::string{} : "pasmo is missing (apt-get install pasmo)";
-}
-
 side_result run_z80_side(const std::string& source_path, const run_request& request)
 {
     side_result result;

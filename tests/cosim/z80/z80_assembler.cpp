@@ -45,7 +45,10 @@ bool find_symbol(const std::string& path, const std::string& name, std::uint16_t
 
 }  // namespace
 
-bool have_pasmo() { return is_on_path("pasmo"); }
+std::string z80_side_missing()
+{
+    return is_on_path("pasmo") ? std::string{} : "pasmo is missing (apt-get install pasmo)";
+}
 
 z80_image assemble_for_z80(const std::string& source_path)
 {
