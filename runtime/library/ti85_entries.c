@@ -9,6 +9,17 @@ enum {
     SAVED_A0 = 7, SAVED_A3 = 10, SAVED_A4 = 11
 };
 
+/* A Z80 register lives in the low byte or word of its 68000 register. */
+static void set_low_byte(unsigned long *saved, int reg, unsigned char value)
+{
+    saved[reg] = (saved[reg] & ~0xFFul) | value;
+}
+
+static void set_low_word(unsigned long *saved, int reg, unsigned short value)
+{
+    saved[reg] = (saved[reg] & ~0xFFFFul) | value;
+}
+
 static void take_status(enum ti85_status status)
 {
     if (status == TI85_EXIT) end_run(STATUS_DONE);
@@ -39,10 +50,10 @@ void __rt_call(long call, unsigned long *saved)
     enum ti85_status status;
     take_registers(saved);
     status = ti85_call((enum ti85_call)call, &last_regs);
-    saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | last_regs.a;
-    saved[SAVED_D2] = (saved[SAVED_D2] & ~0xFFFFul) | last_regs.bc;
-    saved[SAVED_D3] = (saved[SAVED_D3] & ~0xFFFFul) | last_regs.de;
-    saved[SAVED_D4] = (saved[SAVED_D4] & ~0xFFFFul) | last_regs.hl;
+    set_low_byte(saved, SAVED_D7, last_regs.a);
+    set_low_word(saved, SAVED_D2, last_regs.bc);
+    set_low_word(saved, SAVED_D3, last_regs.de);
+    set_low_word(saved, SAVED_D4, last_regs.hl);
     flag_word[1] = (unsigned char)((last_regs.zero ? 4 : 0) | (last_regs.carry ? 0x11 : 0));
     take_status(status);
 }
@@ -66,7 +77,7 @@ void __rt_halt(long unused, const unsigned long *saved)
 void __rt_port_in(long unused, unsigned long *saved)
 {
     (void)unused;
-    saved[SAVED_D7] = (saved[SAVED_D7] & ~0xFFul) | ti85_port_in((unsigned char)saved[SAVED_D1]);
+    set_low_byte(saved, SAVED_D7, ti85_port_in((unsigned char)saved[SAVED_D1]));
 }
 
 void __rt_port_out(long unused, const unsigned long *saved)
@@ -87,9 +98,9 @@ void __rt_block_move(long step, unsigned long *saved)
         de = (unsigned short)(de + step);
         hl = (unsigned short)(hl + step);
     } while (--bc != 0);
-    saved[SAVED_D2] &= ~0xFFFFul;
-    saved[SAVED_D3] = (saved[SAVED_D3] & ~0xFFFFul) | de;
-    saved[SAVED_D4] = (saved[SAVED_D4] & ~0xFFFFul) | hl;
+    set_low_word(saved, SAVED_D2, 0);
+    set_low_word(saved, SAVED_D3, de);
+    set_low_word(saved, SAVED_D4, hl);
     saved[SAVED_A3] = (unsigned long)z80_byte(de);
     saved[SAVED_A4] = (unsigned long)z80_byte(hl);
 }

@@ -1,6 +1,7 @@
 /* The host side of a converted program on 68000 Linux: the command line,
  * the Z80 memory as the include file lays it out, the end of the run, and
  * the traps that end a run gone wrong. The TI-85 itself is the model. */
+#include "../model/ti85_memory_map.h"
 #include "../model/ti85_model.h"
 #include "linux_syscalls.h"
 #include "ti85_host.h"
@@ -73,7 +74,7 @@ void ti85_poke(unsigned short address, unsigned char value) { *z80_byte(address)
 static void write_pbm(const char *name)
 {
     static const char header[] = "P4\n128 64\n";
-    unsigned char row[16];
+    unsigned char row[TI85_LCD_ROW_BYTES];
     unsigned short y, x;
     long file = linux_call3(SYS_OPEN, (long)name, O_WRONLY_CREATE_TRUNCATE, 0644);
     if (file < 0) {
@@ -81,9 +82,10 @@ static void write_pbm(const char *name)
         return;
     }
     linux_call3(SYS_WRITE, file, (long)header, (long)(sizeof header - 1));
-    for (y = 0; y < 64; ++y) {
-        for (x = 0; x < 16; ++x) row[x] = ti85_peek((unsigned short)(0xFC00 + y * 16 + x));
-        linux_call3(SYS_WRITE, file, (long)row, 16);
+    for (y = 0; y < TI85_LCD_HEIGHT; ++y) {
+        for (x = 0; x < TI85_LCD_ROW_BYTES; ++x)
+            row[x] = ti85_peek((unsigned short)(TI85_VIDEO_MEM + y * TI85_LCD_ROW_BYTES + x));
+        linux_call3(SYS_WRITE, file, (long)row, TI85_LCD_ROW_BYTES);
     }
     linux_call3(SYS_CLOSE, file, 0, 0);
 }
@@ -235,8 +237,8 @@ void __rt_start(long *stack)
     if (started) stop_run(STATUS_OUTSIDE, "zedmorph-run: the program ran into the runtime's start-up\n");
     started = 1;
     ti85_reset();
-    ti85_poke(0x8C3C, 0); /* PROGRAM_ADDR: labels are absolute already */
-    ti85_poke(0x8C3D, 0);
+    ti85_poke(TI85_PROGRAM_ADDR, 0); /* labels are absolute already */
+    ti85_poke(TI85_PROGRAM_ADDR + 1, 0);
     for (i = 1; i < argc; ++i) {
         const char *word = argv[i];
         const char *value = i + 1 < argc ? argv[i + 1] : 0;

@@ -10,6 +10,7 @@
 #define TI85_TEXT_MEM       0x80DFu
 #define TI85_CURSOR_X       0x8333u  /* small-font cursor, pixel column */
 #define TI85_CURSOR_Y       0x8334u  /* small-font cursor, pixel row from the top */
+#define TI85_PROGRAM_ADDR   0x8C3Cu  /* word: where the shell loaded the program */
 #define TI85_VIDEO_MEM      0xFC00u
 
 #define TI85_LCD_WIDTH      128u

@@ -5,14 +5,9 @@
 #include <sstream>
 #include <vector>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 
 namespace cosim {
-
-std::string z80_side_missing()
-{
-    return have_pasmo() ? std::string{} : "pasmo is missing (apt-get install pasmo)";
-}
 
 side_result run_z80_side(const std::string& source_path, const run_request& request)
 {

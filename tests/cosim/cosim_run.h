@@ -14,9 +14,9 @@ struct side_result {
     std::string message;
 };
 
-// What is missing to run a side, as a message naming the Debian package;
-// empty when everything is there.
-std::string z80_side_missing();
+// What is missing to run the 68000 side, as a message naming the Debian
+// packages; empty when everything is there (the Z80 side's is
+// z80_side_missing).
 std::string m68k_side_missing();
 
 side_result run_z80_side(const std::string& source_path, const run_request& request);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 #include "cosim_run.h"
 
 namespace cosim {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 #include "cosim_run.h"
 
 namespace cosim {
@@ -33,8 +33,8 @@ std::vector<std::string> option_words(const std::string& options)
 std::string m68k_side_missing()
 {
     for (const char* tool : {"m68k-linux-gnu-as", "m68k-linux-gnu-ld"})
-        if (!find_on_path(tool)) return std::string(tool) + " is missing (apt-get install binutils-m68k-linux-gnu)";
-    if (!find_on_path("qemu-m68k")) return "qemu-m68k is missing (apt-get install qemu-user)";
+        if (!is_on_path(tool)) return std::string(tool) + " is missing (apt-get install binutils-m68k-linux-gnu)";
+    if (!is_on_path("qemu-m68k")) return "qemu-m68k is missing (apt-get install qemu-user)";
     if (!std::filesystem::exists(COSIM_RUN_SCRIPT) || !std::filesystem::exists(COSIM_RUNTIME_LIBRARY))
         return "the runtime is not built (apt-get install binutils-m68k-linux-gnu)";
     return {};
@@ -50,10 +50,13 @@ side_result run_m68k_side(const std::string& source_path, const std::string& opt
     std::vector<std::string> argv{COSIM_RUN_SCRIPT, source_path};
     for (auto& word : option_words(options)) argv.push_back(word);
     for (auto& word : run_arguments(request, keys_path)) argv.push_back(word);
-    process_result run = run_process(argv, m68k_seconds, exact_self_modifying_code);
+    process_options emulator;
+    emulator.environment = exact_self_modifying_code;
+    emulator.seconds = m68k_seconds;
+    process_result run = run_command(argv, emulator);
     result.status = run.status;
-    result.output = run.output;
-    result.message = run.errors;
+    result.output = run.out;
+    result.message = run.err;
     return result;
 }
 

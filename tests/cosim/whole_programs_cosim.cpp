@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 #include "cosim_run.h"
 
 namespace {

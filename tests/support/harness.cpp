@@ -19,26 +19,6 @@ namespace zedmorph::test {
 
 namespace fs = std::filesystem;
 
-std::string make_temp_dir() {
-    std::string pattern = (fs::temp_directory_path() / "zedmorph-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-}
-
-bool file_exists(const std::string& path) { return fs::exists(path); }
-
 streams run_binary_with_streams(const std::string& dir, const std::vector<std::string>& args,
                                const std::string& input) {
     process_result run = run_process(ZEDMORPH_BINARY, args, dir, input);

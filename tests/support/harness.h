@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/files.h"
+
 namespace zedmorph::test {
 
 struct run_result {
@@ -14,13 +16,6 @@ struct run_result {
     std::string output;   // the output file's content ("" when not created)
     bool output_exists = false;
 };
-
-// A fresh, empty directory for one test's files.
-std::string make_temp_dir();
-
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, const std::string& content);
-bool file_exists(const std::string& path);
 
 // Runs the zedmorph binary with `args` (after the program name) in `dir`;
 // `console` receives its standard output.

@@ -3,49 +3,61 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-#include "support/harness.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace zedmorph::test {
 
-process_result run_process(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& dir, const std::string& input,
-                           const std::string& path) {
+process_result run_command(const std::vector<std::string>& argv, const process_options& options) {
     const std::string files = make_temp_dir();
     const std::string in_path = files + "/in";
     const std::string out_path = files + "/out";
     const std::string err_path = files + "/err";
-    write_file(in_path, input);
+    write_file(in_path, options.input);
+    std::vector<std::string> words(argv);
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    args.push_back(nullptr);
+    std::vector<std::string> settings(options.environment);  // putenv keeps the pointers
     const pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(126);
+        if (!options.dir.empty() && chdir(options.dir.c_str()) != 0) _exit(126);
         if (!std::freopen(in_path.c_str(), "r", stdin) || !std::freopen(out_path.c_str(), "w", stdout) ||
             !std::freopen(err_path.c_str(), "w", stderr)) {
             _exit(126);
         }
-        if (!path.empty()) setenv("PATH", path.c_str(), 1);
-        std::vector<std::string> copies(args);
-        std::vector<char*> argv;
-        std::string name = program;
-        argv.push_back(name.data());
-        for (std::string& a : copies) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp(name.c_str(), argv.data());
+        if (!options.path.empty()) setenv("PATH", options.path.c_str(), 1);
+        for (std::string& setting : settings) putenv(setting.data());
+        if (options.seconds != 0) alarm(options.seconds);  // survives exec: a hung child ends with SIGALRM
+        execvp(args[0], args.data());
         _exit(127);
     }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
     process_result result;
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    result.out = read_file(out_path);
-    result.err = read_file(err_path);
+    if (pid > 0) {
+        int wstatus = 0;
+        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        }
+        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        result.out = read_file(out_path);
+        result.err = read_file(err_path);
+    }
     fs::remove_all(files);
     return result;
+}
+
+process_result run_process(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& dir, const std::string& input,
+                           const std::string& path) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run_command(argv, {dir, input, path, {}, 0});
 }
 
 bool is_on_path(const std::string& program) {

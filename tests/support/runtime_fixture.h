@@ -17,7 +17,7 @@ class runtime_run : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!ZEDMORPH_RUNTIME_BUILT) {
-            GTEST_SKIP() << "the TI-85 runtime was not built (m68k-linux-gnu-gcc missing)";
+            GTEST_SKIP() << "the TI-85 runtime was not built (m68k-linux-gnu-as or -ar missing)";
         }
         for (const char* tool : {"m68k-linux-gnu-as", "m68k-linux-gnu-ld", "qemu-m68k"}) {
             if (!is_on_path(tool)) GTEST_SKIP() << tool << " is not installed";

@@ -111,20 +111,14 @@ __rt_halt:
 	.type	__rt_port_in, @function
 __rt_port_in:
 	move.l %a2,-(%sp)
-	move.l %d2,-(%sp)
-	move.l 16(%sp),%a2
-	moveq #-1,%d2
-	not.b %d2
-	and.l 24(%a2),%d2
+	move.l 12(%sp),%a2
 	moveq #0,%d0
 	not.b %d0
 	and.l (%a2),%d0
 	move.l %d0,-(%sp)
 	jsr ti85_port_in
-	or.b %d0,%d2
-	move.l %d2,24(%a2)
+	move.b %d0,27(%a2)
 	addq.l #4,%sp
-	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
 	.size	__rt_port_in, .-__rt_port_in

@@ -4,11 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 #include "ti85_dialect.h"
 
 namespace cosim {
 namespace {
+
+// pasmo takes a moment; this only ends one that hangs.
+constexpr unsigned pasmo_seconds = 30;
 
 // Intel HEX records: ":" count address type data checksum.
 bool load_hex(const std::string& path, z80_image& image)
@@ -42,7 +45,10 @@ bool find_symbol(const std::string& path, const std::string& name, std::uint16_t
 
 }  // namespace
 
-bool have_pasmo() { return find_on_path("pasmo"); }
+std::string z80_side_missing()
+{
+    return is_on_path("pasmo") ? std::string{} : "pasmo is missing (apt-get install pasmo)";
+}
 
 z80_image assemble_for_z80(const std::string& source_path)
 {
@@ -57,10 +63,12 @@ z80_image assemble_for_z80(const std::string& source_path)
     const auto hex_path = folder.path / "program.hex";
     const auto symbol_path = folder.path / "program.sym";
     std::ofstream(asm_path) << source.text;
+    process_options options;
+    options.seconds = pasmo_seconds;
     process_result assembled =
-        run_process({"pasmo", "--hex", asm_path.string(), hex_path.string(), symbol_path.string()});
+        run_command({"pasmo", "--hex", asm_path.string(), hex_path.string(), symbol_path.string()}, options);
     if (assembled.status != 0) {
-        image.error = "pasmo: " + assembled.output;
+        image.error = "pasmo: " + assembled.out;
         return image;
     }
     if (!load_hex(hex_path.string(), image)) image.error = "pasmo wrote no readable program";

@@ -13,8 +13,8 @@ struct z80_image {
     std::string error;  // empty when the program assembled
 };
 
-// True when pasmo is on the PATH.
-bool have_pasmo();
+// Empty when pasmo is on the PATH; otherwise a message naming its package.
+std::string z80_side_missing();
 
 z80_image assemble_for_z80(const std::string& source_path);
 

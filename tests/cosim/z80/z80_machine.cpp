@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "system_calls.h"
+#include "ti85_memory_map.h"
 #include "ti85_model.h"
 
 namespace cosim {
@@ -14,10 +15,9 @@ namespace {
 // The calculator's memory map as far as a program may write: RAM only.
 constexpr std::uint16_t ram_start = 0x8000;
 // The stack starts below the LCD memory, with the return to the shell on it.
-constexpr std::uint16_t stack_top = 0xFC00;
+constexpr std::uint16_t stack_top = TI85_VIDEO_MEM;
 // The ROM keeps IY at the system flag table.
 constexpr std::uint16_t system_flags = 0x8346;
-constexpr std::uint16_t program_addr_word = 0x8C3C;
 
 constexpr std::uint8_t flag_carry = 0x01;
 constexpr std::uint8_t flag_zero = 0x40;
@@ -150,7 +150,7 @@ public:
         if (const shell_entry* entry = shell_entry_at(pc)) {
             std::uint16_t word_at_return = pop();
             std::uint16_t after = static_cast<std::uint16_t>(word_at_return + 2u);
-            std::uint16_t target = static_cast<std::uint16_t>(word_at(word_at_return) + word_at(program_addr_word));
+            std::uint16_t target = static_cast<std::uint16_t>(word_at(word_at_return) + word_at(TI85_PROGRAM_ADDR));
             if (!condition_holds(entry->condition)) {
                 set(regPC, after);
             } else {

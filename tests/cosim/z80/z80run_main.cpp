@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "child_process.h"
+#include "scratch_folder.h"
 #include "z80_machine.h"
 
 namespace {
@@ -63,8 +63,8 @@ int main(int argc, char** argv)
         }
     }
     if (source.empty()) return usage();
-    if (!cosim::have_pasmo()) {
-        std::cerr << "z80run: pasmo is missing (apt-get install pasmo)\n";
+    if (const std::string missing = cosim::z80_side_missing(); !missing.empty()) {
+        std::cerr << "z80run: " << missing << '\n';
         return 69;
     }
     cosim::z80_image image = cosim::assemble_for_z80(source);
