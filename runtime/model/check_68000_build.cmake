@@ -6,7 +6,7 @@ set(objects)
 foreach(source ${SOURCES})
   get_filename_component(name ${source} NAME_WE)
   execute_process(
-    COMMAND ${CC} -m68000 -ffreestanding -nostdlib -O2 -Wall -Wextra -Werror
+    COMMAND ${CC} ${FLAGS} -Werror
             -c ${SOURCE_DIR}/${source} -o ${WORK_DIR}/${name}.o
     RESULT_VARIABLE result ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)

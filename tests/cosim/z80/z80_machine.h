@@ -26,7 +26,7 @@ struct run_outcome {
 };
 
 // Exit statuses of a run that does not end cleanly.
-inline constexpr int status_bad_keys = 1;
+inline constexpr int status_bad_keys = 5;  // as the 68000 runtime's STATUS_BAD_KEYS
 inline constexpr int status_out_of_keys = 2;
 inline constexpr int status_step_limit = 3;
 inline constexpr int status_bad_write = 4;
