@@ -151,7 +151,7 @@ int finish(std::FILE* input, int status) {
         say("Unable to write output file!\n");
         status = status_output_failed;
     }
-    if (status == status_done && options.strict && warnings_written > 0) {
+    if (status == status_done && options.strict && warnings_written() > 0) {
         status = status_strict_warnings;
     }
     return status;

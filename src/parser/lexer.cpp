@@ -77,8 +77,9 @@ std::size_t copy_data_operand(std::string_view text, std::size_t from, std::stri
             operand += c;
         } else if (quoted) {
             operand += c;
-        } else if (c == '\'' && closing_quote(text, p, text.find(',', p)) != no_position) {
-            const std::size_t close = closing_quote(text, p, text.find(',', p));
+        } else if (const std::size_t close =
+                       c == '\'' ? closing_quote(text, p, text.find(',', p)) : no_position;
+                   close != no_position) {
             operand.append(text.substr(p, close + 1 - p));
             p = close;
         } else if (c == ',') {
