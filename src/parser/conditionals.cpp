@@ -100,10 +100,10 @@ void skim_skipped_line(std::string_view line) {
     if (is_conditional_word(word)) conditional_directive(word, line.substr(after));
 }
 
-void close_open_conditionals(std::string_view file_name) {
-    const std::string file(file_name);
+void close_open_conditionals() {
     for (const conditional_level& level : current_file->conditionals) {
         current_origin = level.opened;
+        const std::string& file = source_file_names[level.opened.file];
         warn("******** WARNING: Conditional not closed %s at line %d of %s\n", level.text.c_str(),
              static_cast<int>(level.opened.line), file.c_str());
     }
