@@ -4,11 +4,6 @@
 
 namespace zedmorph {
 
-std::size_t closing_quote(std::string_view text, std::size_t open, std::size_t end) {
-    const std::size_t close = text.find(text[open], open + 1);
-    return close < end ? close : no_position;
-}
-
 std::size_t skip_blanks(std::string_view text, std::size_t from) {
     for (std::size_t p = from; p < text.size(); ++p) {
         if (!is_space_or_tab(text[p])) return p;
