@@ -59,40 +59,43 @@ def macro_parameters(n):
     return {"in.z80": lines}, []
 
 
+def chained_equates(n, use):
+    """E0 = 1, E{k} = E{k-1}+1, and the last one used as `use` n times."""
+    lines = ["E0 = 1"] + [f"E{k} = E{k - 1}+1" for k in range(1, n)]
+    lines += [f" ld a,({use.format(f'E{n - 1}')})" for _ in range(n)]
+    return {"in.z80": lines}, []
+
+
 def equate_chain(n):
     """E{k} = E{k-1}+1, and the last one used on every line after."""
-    lines = ["E0 = 1"] + [f"E{k} = E{k - 1}+1" for k in range(1, n)]
-    lines += [f" ld a,(E{n - 1})" for _ in range(n)]
-    return {"in.z80": lines}, []
+    return chained_equates(n, "{}")
 
 
 def equate_scaled(n):
     """A chain like equate-chain, its last one scaled at every use."""
-    lines = ["E0 = 1"] + [f"E{k} = E{k - 1}+1" for k in range(1, n)]
-    lines += [f" ld a,(E{n - 1}*3)" for _ in range(n)]
+    return chained_equates(n, "{}*3")
+
+
+def chained_over_labels(n, name, step):
+    """n labels L{k}, then {name}0 = L0 and {name}{k} = step(k, previous),
+    the last one used three times."""
+    lines = []
+    for k in range(n):
+        lines += [f"L{k}:", " nop"]
+    lines.append(f"{name}0 = L0")
+    lines += [f"{name}{k} = {step(k, f'{name}{k - 1}')}" for k in range(1, n)]
+    lines += [f" ld a,({name}{n - 1})" for _ in range(3)]
     return {"in.z80": lines}, []
 
 
 def term_chain(n):
     """E{k} = L{k}+E{k-1} over n labels: the terms grow on the right."""
-    lines = []
-    for k in range(n):
-        lines += [f"L{k}:", " nop"]
-    lines.append("E0 = L0")
-    lines += [f"E{k} = L{k}+E{k - 1}" for k in range(1, n)]
-    lines += [f" ld a,(E{n - 1})" for _ in range(3)]
-    return {"in.z80": lines}, []
+    return chained_over_labels(n, "E", lambda k, previous: f"L{k}+{previous}")
 
 
 def nested_differences(n):
     """(a1-(a2-(...))) carried through equates: N{k} = L{k}-(N{k-1})."""
-    lines = []
-    for k in range(n):
-        lines += [f"L{k}:", " nop"]
-    lines.append("N0 = L0")
-    lines += [f"N{k} = L{k}-(N{k - 1})" for k in range(1, n)]
-    lines += [f" ld a,(N{n - 1})" for _ in range(3)]
-    return {"in.z80": lines}, []
+    return chained_over_labels(n, "N", lambda k, previous: f"L{k}-({previous})")
 
 
 def smc_label(n):

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/item_list.h"
+#include "support/dialect.h"
 #include "support/harness.h"
 #include "symbols/definitions.h"
 #include "symbols/symbol_table.h"
@@ -14,20 +15,10 @@
 namespace zedmorph {
 namespace {
 
+using test::listing;
+using test::listing_of;
+
 using Definitions = test::fresh_run;
-
-const std::string listing_head = "Begin parser debugging output:\n";
-
-std::string listing_of(const std::string& source, std::vector<std::string> options = {}) {
-    options.push_back("debug");
-    return test::convert_source(source, options).output;
-}
-
-std::string lines(const std::vector<std::string>& listed) {
-    std::string text = listing_head;
-    for (const std::string& line : listed) text += line + "\n";
-    return text;
-}
 
 struct symbol_expectation {
     const char* name;
@@ -72,7 +63,7 @@ TEST_F(Definitions, ShellHeaderCallsAreSystemCalls) {
 }
 
 TEST_F(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
-    EXPECT_EQ(lines({"   Line:loop:", "  Label:loop", "   Line:loop: nop", "  Label:loop",
+    EXPECT_EQ(listing({"   Line:loop:", "  Label:loop", "   Line:loop: nop", "  Label:loop",
                      "Instruc: nop - Arg1  - Arg2 ", "   Line:CLEARLCD", "  Label:CLEARLCD"}),
               listing_of("loop:\nloop: nop\nCLEARLCD\n"));
     expect_symbols({{"loop", SYMBOL_LABEL, "RA_loop"},
@@ -87,7 +78,7 @@ TEST_F(Definitions, DefineLabelDropsOneColon) {
 }
 
 TEST_F(Definitions, Equates) {
-    EXPECT_EQ(lines({"   Line:x = 5", "  Equate:Symbol x - Value  5", "   Line:y =5",
+    EXPECT_EQ(listing({"   Line:x = 5", "  Equate:Symbol x - Value  5", "   Line:y =5",
                      "  Equate:Symbol y - Value 5", "   Line:z =", "   Line:start: = 5",
                      "  Equate:Symbol start: - Value  5", "   Line:x = 6",
                      "  Equate:Symbol x - Value  6"}),
@@ -98,7 +89,7 @@ TEST_F(Definitions, Equates) {
 }
 
 TEST_F(Definitions, LocationRelativeEquatesGetALabel) {
-    EXPECT_EQ(lines({"   Line:x =*+3", "  Label:__pcrl_0", "  Equate:Symbol x - Value __pcrl_0+3",
+    EXPECT_EQ(listing({"   Line:x =*+3", "  Label:__pcrl_0", "  Equate:Symbol x - Value __pcrl_0+3",
                      "   Line:a = $+1", "  Label:__pcrl_1", "  Equate:Symbol a - Value __pcrl_1+1",
                      "   Line:b = $ ", "  Label:__pcrl_2", "  Equate:Symbol b - Value __pcrl_2",
                      "   Line:c =*", "  Label:__pcrl_3", "  Equate:Symbol c - Value __pcrl_3",
@@ -115,7 +106,7 @@ TEST_F(Definitions, LocationRelativeEquatesGetALabel) {
 }
 
 TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
-    EXPECT_EQ(lines({"   Line:marker: ld a,0", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1",
+    EXPECT_EQ(listing({"   Line:marker: ld a,0", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1",
                      "Instruc: ld - Arg1 a - Arg2 0"}),
               listing_of("marker: ld a,0\n", {"zkart3dhack"}));
     expect_symbols({{"marker2", SYMBOL_LABEL, "RA_marker2"}, {"marker", SYMBOL_LABEL, "marker2+1"}});
@@ -124,13 +115,13 @@ TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
     EXPECT_EQ(marker2, find_symbol("marker")->item);
     EXPECT_EQ(marker2, find_symbol("marker2")->item);
 
-    EXPECT_EQ(lines({"   Line:MARKER = 7", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1"}),
+    EXPECT_EQ(listing({"   Line:MARKER = 7", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1"}),
               listing_of("MARKER = 7\n", {"zkart3dhack"}));
     expect_symbols({{"marker", SYMBOL_EQUATE, "marker2+1"}});
     EXPECT_EQ(nullptr, find_symbol("marker")->item);
     EXPECT_EQ(nullptr, find_symbol("MARKER"));
 
-    EXPECT_EQ(lines({"   Line:marker: ld a,0", "  Label:marker", "Instruc: ld - Arg1 a - Arg2 0"}),
+    EXPECT_EQ(listing({"   Line:marker: ld a,0", "  Label:marker", "Instruc: ld - Arg1 a - Arg2 0"}),
               listing_of("marker: ld a,0\n"));
     expect_symbols({{"marker", SYMBOL_LABEL, "RA_marker"}});
 }

@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/output.h"
 #include "driver/driver.h"
+#include "support/dialect.h"
 #include "support/harness.h"
 
 namespace zedmorph {
@@ -38,7 +39,7 @@ std::string usage_of(const std::string& program) {
 }
 
 const std::string hack_warning = "******** WARNING : This hack is not yet completely stable !!!\n";
-const std::string listing_head = "Begin parser debugging output:\n";
+using test::listing_head;
 
 struct scratch_dir {
     std::string path = test::make_temp_dir();

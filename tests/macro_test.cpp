@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/dialect.h"
 #include "support/harness.h"
 #include "symbols/macros.h"
 #include "support/fresh_run.h"
@@ -132,7 +133,7 @@ TEST_F(Macros, ExpansionLongerThanTheLimitIsNotMade) {
     EXPECT_EQ("call 12345", out);
 }
 
-const std::string listing_head = "Begin parser debugging output:\n";
+using test::listing_head;
 
 TEST_F(Macros, ExpansionNestsAtMost64Deep) {
     std::string source = "#define M0 nop\n";

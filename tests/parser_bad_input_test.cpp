@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "parser/parser.h"
+#include "support/dialect.h"
 #include "support/harness.h"
 
 namespace zedmorph {
 namespace {
 
-const std::string listing_head = "Begin parser debugging output:\n";
+using test::listing_head;
 
 std::size_t count_of(const std::string& text, const std::string& what) {
     std::size_t n = 0;

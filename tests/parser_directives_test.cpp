@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/dialect.h"
 
 namespace zedmorph {
 namespace {
 
-const std::string listing_head = "Begin parser debugging output:\n";
-
-std::string lines(const std::vector<std::string>& listed) {
-    std::string text;
-    for (const std::string& line : listed) text += line + "\n";
-    return text;
-}
+using test::listing;
+using test::listing_head;
 
 struct directive_case {
     std::string source;
@@ -44,7 +40,7 @@ TEST(Directives, DataDefinitions) {
         {"msg: .db \"Hi\",0\n", {"   Line:msg: .db \"Hi\",0", "  Label:msg", "     db: \"Hi\"", "     db: 0"}},
     };
     for (const directive_case& c : cases) {
-        EXPECT_EQ(listing_head + lines(c.expected), test::convert_source(c.source, {"debug"}).output)
+        EXPECT_EQ(listing(c.expected), test::convert_source(c.source, {"debug"}).output)
             << c.source;
     }
 }
@@ -72,7 +68,7 @@ TEST(Directives, OrgEndAndDefineLeaveNoItems) {
          {"   Line:#define CALL_(x) nop", "   Line: CALL_(1)", "Instruc: call - Arg1 1 - Arg2 "}},
     };
     for (const directive_case& c : cases) {
-        EXPECT_EQ(listing_head + lines(c.expected), test::convert_source(c.source, {"debug"}).output)
+        EXPECT_EQ(listing(c.expected), test::convert_source(c.source, {"debug"}).output)
             << c.source;
     }
 }
@@ -117,7 +113,7 @@ TEST(Directives, IncludeFilesStandInPlace) {
         {"lib.z80", "inner: .db 1\n"},
     });
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ(listing_head + lines({"   Line: nop", "Instruc: nop - Arg1  - Arg2 ",
+    EXPECT_EQ(listing({"   Line: nop", "Instruc: nop - Arg1  - Arg2 ",
                                     "   Line: #include \"lib.z80\" \\ ret", "   Line:inner: .db 1",
                                     "  Label:inner", "     db: 1", "Instruc: ret - Arg1  - Arg2 ",
                                     "   Line:#INCLUDE lib.z80", "   Line:inner: .db 1", "  Label:inner",

@@ -7,25 +7,18 @@
 #include "core/item_list.h"
 #include "core/output.h"
 #include "parser/listing.h"
+#include "support/dialect.h"
 #include "support/harness.h"
 #include "support/fresh_run.h"
 
 namespace zedmorph {
 namespace {
 
+using test::listing;
+using test::listing_head;
+using test::listing_of;
+
 using ParserListing = test::fresh_run;
-
-const std::string listing_head = "Begin parser debugging output:\n";
-
-std::string listing_of(const std::string& source) {
-    return test::convert_source(source, {"debug"}).output;
-}
-
-std::string lines(const std::vector<std::string>& listed) {
-    std::string text = listing_head;
-    for (const std::string& line : listed) text += line + "\n";
-    return text;
-}
 
 struct listing_case {
     std::string source;
@@ -33,7 +26,7 @@ struct listing_case {
 };
 
 void check(const std::vector<listing_case>& cases) {
-    for (const listing_case& c : cases) EXPECT_EQ(lines(c.expected), listing_of(c.source)) << c.source;
+    for (const listing_case& c : cases) EXPECT_EQ(listing(c.expected), listing_of(c.source)) << c.source;
 }
 
 TEST_F(ParserListing, LabelsInstructionsAndComments) {
@@ -115,17 +108,17 @@ TEST_F(ParserListing, LineEndsAndNulBytes) {
 TEST_F(ParserListing, LongLinesAreReadWhole) {
     // 5,000 bytes: the tail of a long comment stays in the comment.
     const std::string comment = ";" + std::string(4998, 'x');
-    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment}),
+    EXPECT_EQ(listing({"   Line: " + comment, "Comment:" + comment}),
               listing_of(" " + comment + "\n"));
-    EXPECT_EQ(lines({"   Line: " + comment + "ab", "Comment:" + comment + "ab", "   Line: nop",
+    EXPECT_EQ(listing({"   Line: " + comment + "ab", "Comment:" + comment + "ab", "   Line: nop",
                      "Instruc: nop - Arg1  - Arg2 "}),
               listing_of(" " + comment + "ab\r\n nop\n"));
     // A long operand, and a NUL byte far into a line: the text ends there,
     // and the next line is read as its own.
     const std::string label(3000, 'L');
-    EXPECT_EQ(lines({"   Line: jp " + label, "Instruc: jp - Arg1 " + label + " - Arg2 "}),
+    EXPECT_EQ(listing({"   Line: jp " + label, "Instruc: jp - Arg1 " + label + " - Arg2 "}),
               listing_of(" jp " + label + "\n"));
-    EXPECT_EQ(lines({"   Line: " + comment, "Comment:" + comment, "   Line: ret",
+    EXPECT_EQ(listing({"   Line: " + comment, "Comment:" + comment, "   Line: ret",
                      "Instruc: ret - Arg1  - Arg2 "}),
               listing_of(" " + comment + std::string(1, '\0') + std::string(3000, 'y') + "\n ret\n"));
 }

@@ -128,7 +128,6 @@ void say(const char* format, ...) {
 }
 
 void warn(const char* format, ...) {
-    ++warnings_written;
     std::va_list args;
     va_start(args, format);
     std::va_list again;
@@ -143,9 +142,14 @@ void warn(const char* format, ...) {
 
 void reset_warning_counts() { warning_counts.clear(); }
 
-void say_warning_summary() {
+int warnings_written() {
     int total = 0;
     for (const auto& kind : warning_counts) total += kind.second;
+    return total;
+}
+
+void say_warning_summary() {
+    const int total = warnings_written();
     if (total == 0) return;
     std::string line = std::to_string(total) + (total == 1 ? " warning:" : " warnings:");
     const char* separator = " ";
@@ -157,7 +161,6 @@ void say_warning_summary() {
 }
 
 void warn_console(const char* format, ...) {
-    ++warnings_written;
     std::va_list args;
     va_start(args, format);
     std::vfprintf(console_file, format, args);

@@ -15,8 +15,6 @@ inline std::FILE* console_file = stdout;
 // Rewrites each finished piece of emitted text (whole lines) into the
 // output's dialect before it is written; none: written as formatted.
 inline void (*output_rewrite)(std::string& text) = nullptr;
-// Warnings written in this run, for the option strict.
-inline int warnings_written = 0;
 
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -33,6 +31,9 @@ void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A warning about the command line rather than the source: onto the console
 // only, and counted.
 void warn_console(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Warnings written in this run, of every kind, for the option strict.
+int warnings_written();
 
 // Forgets the warnings counted so far.
 void reset_warning_counts();

@@ -97,10 +97,10 @@ void run_mode_passes() {
     }
 }
 
-int convert(const std::vector<std::string>& args, std::FILE*& input) {
+int convert(const std::vector<std::string>& args, info_request request, std::FILE*& input) {
     print_banner();
     const std::string program = args.empty() ? std::string() : args[0];
-    switch (find_info_request(args)) {
+    switch (request) {
     case info_request::help:
         print_usage(program);
         return status_done;
@@ -151,7 +151,7 @@ int finish(std::FILE* input, int status) {
         say("Unable to write output file!\n");
         status = status_output_failed;
     }
-    if (status == status_done && options.strict && warnings_written > 0) {
+    if (status == status_done && options.strict && warnings_written() > 0) {
         status = status_strict_warnings;
     }
     return status;
@@ -162,15 +162,16 @@ int finish(std::FILE* input, int status) {
 int run_zedmorph(const std::vector<std::string>& args) {
     reset_run_state();
     // With the program on standard output, everything else goes beside it.
+    const info_request request = find_info_request(args);
     std::FILE* const console = console_file;
     if (args.size() > 2 && args[2] == standard_stream_name && console_file == stdout &&
-        find_info_request(args) == info_request::none) {
+        request == info_request::none) {
         console_file = stderr;
     }
     std::FILE* input = nullptr;
     int status;
     try {
-        status = convert(args, input);
+        status = convert(args, request, input);
     } catch (const std::bad_alloc&) {
         say("Out of memory!\n");
         status = status_out_of_memory;

@@ -27,7 +27,6 @@ void reset_run_state() {
     reset_source_origins();
     reset_warning_counts();
     output_rewrite = nullptr;
-    warnings_written = 0;
 }
 
 }  // namespace zedmorph

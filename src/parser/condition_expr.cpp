@@ -17,10 +17,11 @@ constexpr int max_condition_depth = 64;
 // otherwise double the work at every level.
 constexpr std::size_t max_condition_steps = 100000;
 
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+// A character that is no digit in any base gets a value beyond every base.
+unsigned digit_value(char c) {
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
     return 99;
 }
 
@@ -29,9 +30,9 @@ std::optional<std::uint32_t> digits_in_base(std::string_view digits, unsigned ba
     if (digits.empty()) return std::nullopt;
     std::uint32_t value = 0;
     for (char c : digits) {
-        const int d = digit_value(c);
-        if (d < 0 || static_cast<unsigned>(d) >= base) return std::nullopt;
-        value = value * base + static_cast<std::uint32_t>(d);
+        const unsigned d = digit_value(c);
+        if (d >= base) return std::nullopt;
+        value = value * base + d;
     }
     return value;
 }

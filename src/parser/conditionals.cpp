@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/blanks.h"
 #include "core/nocase.h"
 #include "core/output.h"
 #include "core/source_origin.h"
@@ -13,21 +14,13 @@ namespace zedmorph {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t start = skip_blanks(text, 0);
-    if (start == no_position) return {};
-    text.remove_prefix(start);
-    while (!text.empty() && is_space_or_tab(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Whether the branch that begins here is taken. An #if that cannot be
 // evaluated is false: its lines stay in the output as original lines.
 bool condition_holds(std::string_view word, std::string_view rest) {
     if (equals_nocase(word, "if")) {
         const std::optional<std::int32_t> value = evaluate_condition(rest);
         if (!value) {
-            const std::string text(trimmed(rest));
+            const std::string text(trim_blanks(rest));
             warn("******** WARNING: Condition cannot be evaluated %s\n", text.c_str());
             return false;
         }
@@ -52,7 +45,7 @@ void open_branch(std::string_view word, std::string_view rest) {
     level.active = level.parent_active && condition_holds(word, rest);
     level.branch_taken = level.active;
     level.opened = current_origin;
-    level.text = std::string(word) + " " + std::string(trimmed(rest));
+    level.text = std::string(word) + " " + std::string(trim_blanks(rest));
     current_file->conditionals.push_back(std::move(level));
 }
 
@@ -107,10 +100,10 @@ void skim_skipped_line(std::string_view line) {
     if (is_conditional_word(word)) conditional_directive(word, line.substr(after));
 }
 
-void close_open_conditionals(std::string_view file_name) {
-    const std::string file(file_name);
+void close_open_conditionals() {
     for (const conditional_level& level : current_file->conditionals) {
         current_origin = level.opened;
+        const std::string& file = source_file_names[level.opened.file];
         warn("******** WARNING: Conditional not closed %s at line %d of %s\n", level.text.c_str(),
              static_cast<int>(level.opened.line), file.c_str());
     }

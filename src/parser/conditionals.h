@@ -22,6 +22,6 @@ bool reading_skipped();
 void skim_skipped_line(std::string_view line);
 
 // At the end of a file: a warning for each branch still open.
-void close_open_conditionals(std::string_view file_name);
+void close_open_conditionals();
 
 }  // namespace zedmorph

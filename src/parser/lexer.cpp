@@ -4,11 +4,6 @@
 
 namespace zedmorph {
 
-std::size_t closing_quote(std::string_view text, std::size_t open, std::size_t end) {
-    const std::size_t close = text.find(text[open], open + 1);
-    return close < end ? close : no_position;
-}
-
 std::size_t skip_blanks(std::string_view text, std::size_t from) {
     for (std::size_t p = from; p < text.size(); ++p) {
         if (!is_space_or_tab(text[p])) return p;
@@ -77,8 +72,9 @@ std::size_t copy_data_operand(std::string_view text, std::size_t from, std::stri
             operand += c;
         } else if (quoted) {
             operand += c;
-        } else if (c == '\'' && closing_quote(text, p, text.find(',', p)) != no_position) {
-            const std::size_t close = closing_quote(text, p, text.find(',', p));
+        } else if (const std::size_t close =
+                       c == '\'' ? closing_quote(text, p, text.find(',', p)) : no_position;
+                   close != no_position) {
             operand.append(text.substr(p, close + 1 - p));
             p = close;
         } else if (c == ',') {

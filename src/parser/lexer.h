@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/blanks.h"
+
 namespace zedmorph {
 
 inline constexpr std::size_t no_position = std::string_view::npos;
@@ -14,14 +16,6 @@ inline constexpr std::size_t no_position = std::string_view::npos;
 inline bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
 
 inline bool is_directive_start(char c) { return c == '#' || c == '.'; }
-
-inline bool is_quote(char c) { return c == '\'' || c == '"'; }
-
-// The position of the quote that closes the one at `open`, searched before
-// `end`; no_position when there is none. An unclosed quote (the one of
-// af') is an ordinary character.
-std::size_t closing_quote(std::string_view text, std::size_t open,
-                          std::size_t end = no_position);
 
 // The first position at or after `from` that is not a space or tab, or
 // no_position when the text ends first.

@@ -24,21 +24,24 @@ std::size_t comment_start(const std::string& line) {
 
 // Reads one physical line in chunks. Its text ends at the first NUL byte,
 // carriage return or line feed; the bytes after that up to the line feed are
-// read and dropped. A chunk is cleared before it is read, so that the line
-// feed that fgets stopped at is the only one in it.
+// read and dropped. A NUL in the text hides where fgets stopped, so the
+// chunk's last byte tells it: fgets puts its terminator there only when it
+// filled the chunk, and a chunk it did not fill ends the line (at a line
+// feed or the end of the file).
 bool read_physical_line(std::FILE* file, std::string& line) {
     line.clear();
     char chunk[1024];
+    constexpr std::size_t last = sizeof chunk - 1;
     bool read_any = false;
     bool text_ended = false;
     for (;;) {
-        std::memset(chunk, 0, sizeof chunk);
+        chunk[last] = '\n';
         if (!std::fgets(chunk, sizeof chunk, file)) return read_any;
         read_any = true;
         const std::size_t length = std::strcspn(chunk, "\r\n");
         if (!text_ended) line.append(chunk, length);
-        if (std::memchr(chunk, '\n', sizeof chunk - 1)) return true;
-        if (length < sizeof chunk - 1) text_ended = true;
+        if (chunk[last] != '\0' || chunk[last - 1] == '\n') return true;
+        if (length < last) text_ended = true;
     }
 }
 

@@ -98,7 +98,7 @@ int parse_file(std::FILE* file, std::string_view name) {
             parse_line(line);
         }
     }
-    close_open_conditionals(name);
+    close_open_conditionals();
     current_file = outer_file;
     current_origin = outer_origin;
     return line_count;

@@ -27,13 +27,6 @@ constexpr system_call system_calls[] = {
     {"BUSY_OFF", "001C"},   {"STORE_KEY", "001D"},
 };
 
-std::string_view trim_blanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-
 }  // namespace
 
 void init_symbols() {

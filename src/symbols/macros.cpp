@@ -164,7 +164,7 @@ struct latest_definition {
     bool exists = false;
     bool in_force = false;
     std::string name;
-    std::vector<std::string> parameters;
+    std::string parameter_list;  // the text after the name's "("
 };
 
 latest_definition latest;
@@ -206,11 +206,7 @@ void define_macro(std::string_view name_text, std::string_view body) {
     latest = latest_definition{true, false, std::string(name_text.substr(0, open)), {}};
     if (find_macro(latest.name)) return;
     latest.in_force = true;
-    if (open != std::string_view::npos) {
-        for (std::string_view parameter : parameter_names(name_text.substr(open + 1))) {
-            latest.parameters.emplace_back(parameter);
-        }
-    }
+    if (open != std::string_view::npos) latest.parameter_list = name_text.substr(open + 1);
     macros.insert_if_absent(parsed_macro(name_text, body));
 }
 
@@ -223,9 +219,7 @@ bool continue_macro(std::string_view text) {
     if (macro->parameter_count == 0) {
         macro->literal += more;
     } else {
-        const std::vector<std::string_view> names(latest.parameters.begin(),
-                                                  latest.parameters.end());
-        mark_parameters(more, names, *macro);
+        mark_parameters(more, parameter_names(latest.parameter_list), *macro);
     }
     return true;
 }

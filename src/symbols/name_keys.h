@@ -19,10 +19,11 @@ public:
         return fold_ ? fold_text(name) : std::string(name);
     }
 
-    // The entry of `map` under `name`'s key, or none.
+    // The entry of `map` under `name`'s key, or none. Asked for most
+    // operands: the folded key is made in a buffer kept between calls.
     template <class Map>
     auto* find(Map& map, std::string_view name) const {
-        auto it = fold_ ? map.find(fold_text(name)) : map.find(name);
+        auto it = fold_ ? map.find(folded(name)) : map.find(name);
         return it == map.end() ? nullptr : &it->second;
     }
 
@@ -32,7 +33,7 @@ public:
     }
 
     // The spelling remembered of `name` in any case, or none.
-    const std::string* any_case(std::string_view name) const { return find_any(fold_text(name)); }
+    const std::string* any_case(std::string_view name) const { return find_any(folded(name)); }
 
     void clear() {
         spellings_.clear();
@@ -43,13 +44,20 @@ public:
     void fold_case(bool fold) { fold_ = fold; }
 
 private:
-    const std::string* find_any(const std::string& folded) const {
-        auto it = spellings_.find(folded);
+    std::string_view folded(std::string_view name) const {
+        scratch_.assign(name);
+        for (char& c : scratch_) c = zedmorph::fold_case(c);
+        return scratch_;
+    }
+
+    const std::string* find_any(std::string_view folded_name) const {
+        auto it = spellings_.find(folded_name);
         return it == spellings_.end() ? nullptr : &it->second;
     }
 
     text_map<std::string> spellings_;
     bool fold_ = false;
+    mutable std::string scratch_;
 };
 
 }  // namespace zedmorph

@@ -19,6 +19,11 @@ inline std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// A debug listing: its heading, then the lines.
+inline std::string listing(const std::vector<std::string>& lines) {
+    return listing_head + joined(lines);
+}
+
 // The whole output of a debug run: parse warnings, then the listing.
 inline std::string listing_of(const std::string& source, std::vector<std::string> options = {}) {
     options.push_back("debug");
