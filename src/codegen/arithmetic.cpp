@@ -7,6 +7,7 @@
 #include "codegen/families.h"
 #include "codegen/flag_merge.h"
 #include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -66,14 +67,14 @@ bool translate_add(source_item& item, const operand_info& op1, const operand_inf
     // where self-modifying code patches one; addi it leaves alone.
     case OPERAND_VALUE:
         if (item.operand_patched) {
-            emit("        addi.b  #%s,d7\n", op2.text.c_str());
+            emit("        addi.b  #%s,d7\n", spell_immediate(op2.text, 'b').c_str());
         } else {
-            emit("        add.b   #%s,d7\n", op2.text.c_str());
+            emit("        add.b   #%s,d7\n", spell_immediate(op2.text, 'b').c_str());
         }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, op2.reg);
-        emit("        add.b   %s(a%d),d7\n", op2.text.c_str(), op2.reg);
+        emit("        add.b   %s(a%d),d7\n", spell_expression(op2.text).c_str(), op2.reg);
         break;
     default:
         return false;
@@ -114,7 +115,7 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
         return true;
     case OPERAND_INDIRECT:
         emit_address_line(item, d);
-        emit("        %sq.b  #1,%s(a%d)\n", op, op1.text.c_str(), d);
+        emit("        %sq.b  #1,%s(a%d)\n", op, spell_expression(op1.text).c_str(), d);
         emit_made_flags(item, step_flags);
         return true;
     case OPERAND_SP:

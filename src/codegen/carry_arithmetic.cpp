@@ -6,6 +6,7 @@
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -31,11 +32,11 @@ bool source_byte_register(const source_item& item, const operand_info& src, int&
         emit("        move.b  %s,d1\n", byte_source_text(src.reg, src.part).c_str());
         break;
     case OPERAND_VALUE:
-        emit("        move.b  #%s,d1\n", src.text.c_str());
+        emit("        move.b  #%s,d1\n", spell_immediate(src.text, 'b').c_str());
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, src.reg);
-        emit("        move.b  %s(a%d),d1\n", src.text.c_str(), src.reg);
+        emit("        move.b  %s(a%d),d1\n", spell_expression(src.text).c_str(), src.reg);
         break;
     default:
         return false;

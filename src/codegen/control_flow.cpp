@@ -9,6 +9,7 @@
 #include "codegen/conditions.h"
 #include "codegen/families.h"
 #include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
 #include "core/blanks.h"
 #include "core/location_counter.h"
 #include "core/nocase.h"
@@ -54,7 +55,7 @@ void emit_return() {
 // field with the three blanks, or a three-letter direct branch.
 void emit_jump_line(std::string_view mnemonic, const std::string& target) {
     const std::string m(mnemonic);
-    emit("        %s   %s\n", m.c_str(), target.c_str());
+    emit("        %s   %s\n", m.c_str(), spell_expression(target).c_str());
 }
 
 // Branch over the unconditional `mnemonic` when the condition is false.
@@ -91,7 +92,7 @@ void emit_unconditional_jump(bool is_call, int kind, const std::string& target) 
 
 void emit_conditional_jump(const source_item& item, bool is_call, int kind,
                            const std::string& target) {
-    if (!item.ccr_valid_on_entry) emit("        move.b  (a0),ccr\n");
+    if (!item.ccr_valid_on_entry) emit("%s", dialect().ccr_load);
     const std::string_view skip = condition_skip_branch(item.operand1);
     if (is_call) {
         const bool program_call = kind == SYMBOL_LABEL && options.exs;
@@ -115,7 +116,7 @@ bool translate_ret(source_item& item) {
         return true;
     }
     const int n = nc_label_counter++;
-    if (!item.ccr_valid_on_entry) emit("        move.b  (a0),ccr\n");
+    if (!item.ccr_valid_on_entry) emit("%s", dialect().ccr_load);
     const std::string s(skip);
     emit("        %s     NC__%d\n", s.c_str(), n);
     emit_return();
@@ -128,7 +129,7 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
                     const operand_info& op2) {
     if (op1.kind == OPERAND_INDIRECT) {  // jp (hl), jp (ix), jp (iy)
         emit_address_line(item, op1.reg);
-        emit("       jmp     %s(a%d)\n", op1.text.c_str(), op1.reg);
+        emit("       jmp     %s(a%d)\n", spell_expression(op1.text).c_str(), op1.reg);
         return true;
     }
     const bool is_call = m == MNEMONIC_CALL;
@@ -162,7 +163,7 @@ bool translate_djnz(source_item& item, const operand_info&, const operand_info&)
     emit("        sub.w   #$100,d2\n");
     emit("        move.w  d2,d1\n");
     emit("        and.w   #$ff00,d1\n");
-    emit("        bne     RA_%s\n", item.operand1.c_str());
+    emit("        bne     %s\n", spell_expression("RA_" + item.operand1).c_str());
     return true;
 }
 

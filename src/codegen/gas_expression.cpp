@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "symbols/symbol_table.h"
 
@@ -49,38 +50,56 @@ std::size_t token_end(std::string_view expr, std::size_t start) {
     return end;
 }
 
-bool names_computed(std::string_view expr, int depth);
-
-bool name_computed(std::string_view name, int depth) {
-    const symbol_entry* entry = find_symbol(name);
-    if (!entry || entry->kind == SYMBOL_SYSTEM_CALL) return false;
-    if (entry->kind == SYMBOL_LABEL) return true;
-    return depth < 16 && names_computed(entry->value, depth + 1);
-}
-
-bool names_computed(std::string_view expr, int depth) {
-    for (std::size_t i = 0; i < expr.size();) {
-        const char c = expr[i];
+// The next name in text from `at` on, passing over quoted text and numbers;
+// empty at the end. `at` moves past it.
+std::string_view next_name(std::string_view text, std::size_t& at) {
+    while (at < text.size()) {
+        const char c = text[at];
         if (c == '\'' || c == '"') {
-            const std::size_t close = expr.find(c, i + 1);
-            i = close == std::string_view::npos ? expr.size() : close + 1;
+            const std::size_t close = text.find(c, at + 1);
+            at = close == std::string_view::npos ? text.size() : close + 1;
         } else if (c == '$') {
-            ++i;
-            while (i < expr.size() && is_hex_digit(expr[i])) ++i;
+            ++at;
+            while (at < text.size() && is_hex_digit(text[at])) ++at;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            i = token_end(expr, i);
+            at = token_end(text, at);
         } else if (is_name_start(c)) {
-            const std::size_t end = token_end(expr, i);
-            if (!name_computed(expr.substr(i, end - i), depth)) return false;
-            i = end;
+            const std::size_t start = at;
+            at = token_end(text, at);
+            return text.substr(start, at - start);
         } else {
-            ++i;
+            ++at;
         }
     }
-    return true;
+    return {};
+}
+
+// "@" is not a name character for gas: the library's entries are written
+// with "_" there.
+constexpr std::string_view library_names[] = {"ti85lib2@", "ti85lib3@"};
+
+void append_name(std::string& out, std::string_view name) {
+    if (name.find('@') == std::string_view::npos) {
+        out.append(name);
+        return;
+    }
+    std::string spelled(name);
+    for (std::string_view library : library_names) {
+        for (std::size_t at = spelled.find(library); at != std::string::npos;
+             at = spelled.find(library, at + library.size())) {
+            spelled[at + library.size() - 1] = '_';
+        }
+    }
+    out += spelled;
 }
 
 }  // namespace
+
+std::string gas_name(std::string_view name) {
+    std::string out;
+    append_name(out, name);
+    return out;
+}
 
 std::string gas_expression(std::string_view expr) {
     std::string out;
@@ -107,7 +126,7 @@ std::string gas_expression(std::string_view expr) {
             out += gas_number(expr.substr(i, next - i));
         } else if (is_name_start(c)) {
             next = token_end(expr, i);
-            out.append(expr.substr(i, next - i));
+            append_name(out, expr.substr(i, next - i));
         } else {
             out.push_back(c);
         }
@@ -142,6 +161,43 @@ bool is_plain_number_within(std::string_view expr, long long low, long long high
     return value >= low && value <= high;
 }
 
-bool is_computed_by_assembler(std::string_view expr) { return names_computed(expr, 0); }
+// The equates met are walked with a stack of their own rather than the call
+// stack, so that no chain is too long; an equate met again while it is being
+// judged reaches itself.
+bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
+    struct place {
+        const symbol_entry* equate;
+        std::string_view text;
+        std::size_t at;
+    };
+    std::vector<place> walk{{nullptr, expr, 0}};
+    while (!walk.empty()) {
+        place& here = walk.back();
+        const std::string_view name = next_name(here.text, here.at);
+        if (name.empty()) {
+            if (here.equate) equates.known[here.equate] = computed_equates::COMPUTED;
+            walk.pop_back();
+            continue;
+        }
+        const symbol_entry* entry = find_symbol(name);
+        bool computed = entry && entry->kind != SYMBOL_SYSTEM_CALL;
+        if (computed && entry->kind == SYMBOL_EQUATE) {
+            auto [known, first_met] = equates.known.try_emplace(entry, computed_equates::JUDGING);
+            if (first_met) {
+                walk.push_back({entry, entry->value, 0});
+                continue;
+            }
+            computed = known->second == computed_equates::COMPUTED;
+        }
+        if (!computed) {
+            // Every equate under way uses the name gas cannot compute.
+            for (const place& open : walk) {
+                if (open.equate) equates.known[open.equate] = computed_equates::LEFT_TO_LINKER;
+            }
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace zedmorph

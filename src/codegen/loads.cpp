@@ -6,6 +6,7 @@
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
 #include "codegen/mnemonic.h"
 #include "core/nocase.h"
 #include "core/options.h"
@@ -44,12 +45,13 @@ bool names_patched_operand(const std::string& expression) {
 // low byte of a move.w immediate, the high byte is the byte before.
 struct memory_place {
     std::string operand;
-    const char* high_byte_prefix;
+    std::string high_byte;
 };
 
 memory_place memory_place_of(const std::string& expression) {
     const bool patched = names_patched_operand(expression);
-    return {format_memory_operand(expression, options.smc1 != 0), patched ? "-1+" : "1+"};
+    const memory_operand operand = memory_operand_of(expression, options.smc1 != 0);
+    return {spell_memory_operand("", operand), spell_memory_operand(patched ? "-1+" : "1+", operand)};
 }
 
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
@@ -59,11 +61,12 @@ bool load_into_indirect(const source_item& item, const operand_info& op1, const 
     emit_address_line(item, d);
     if (op2.kind == OPERAND_REG8) {
         const std::string source = byte_source_text(op2.reg, op2.part);
-        emit("        move.b  %s,%s(a%d)\n", source.c_str(), op1.text.c_str(), d);
+        emit("        move.b  %s,%s(a%d)\n", source.c_str(), spell_expression(op1.text).c_str(), d);
         return true;
     }
     if (op2.kind == OPERAND_VALUE) {
-        emit("        move.b  #%s,%s(a%d)\n", op2.text.c_str(), op1.text.c_str(), d);
+        emit("        move.b  #%s,%s(a%d)\n", spell_immediate(op2.text, 'b').c_str(),
+             spell_expression(op1.text).c_str(), d);
         return true;
     }
     return false;
@@ -102,19 +105,22 @@ void load_byte_immediate(const source_item& item, const operand_info& op1,
     const int d = op1.reg;
     const bool zero = equals_nocase(op2.text, "0");
     if (op1.part == PART_HIGH && item.operand_patched) {
-        load_byte_to_reg("#" + op2.text, d, PART_HIGH);
+        load_byte_to_reg("#" + spell_immediate(op2.text, 'b'), d, PART_HIGH);
         return;
     }
     if (op1.part != PART_HIGH) {
         if (zero && options.zkart3dhack == HACK_OFF && !item.operand_patched) {
             emit("        clr.b   d%d\n", d);
         } else {
-            emit("        move.b  #%s,d%d\n", op2.text.c_str(), d);
+            emit("        move.b  #%s,d%d\n", spell_immediate(op2.text, 'b').c_str(), d);
         }
         return;
     }
     emit("        and.w   #$ff,d%d\n", d);
-    if (!zero) emit("        or.w    #(%s)<<8,d%d\n", op2.text.c_str(), d);
+    // The value moved into bits 8-15, "(value)<<8", wraps as a whole.
+    if (!zero) {
+        emit("        or.w    #%s,d%d\n", spell_immediate("(" + op2.text + ")<<8", 'w').c_str(), d);
+    }
 }
 
 // ld r,x.
@@ -138,7 +144,7 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
         return true;
     case OPERAND_INDIRECT: {
         emit_address_line(item, op2.reg);
-        const std::string source = op2.text + "(a" + std::to_string(op2.reg) + ")";
+        const std::string source = spell_expression(op2.text) + "(a" + std::to_string(op2.reg) + ")";
         load_byte_to_reg(source, op1.reg, op1.part);
         return true;
     }
@@ -162,7 +168,7 @@ bool store_into_memory(const operand_info& op1, const operand_info& op2) {
         emit("        move.w  d%d,d0\n", s);
         emit("        lsr.w   #8,d0\n");
         emit("        move.b  d%d,%s\n", s, mem.c_str());
-        emit("        move.b  d0,%s%s\n", place.high_byte_prefix, mem.c_str());
+        emit("        move.b  d0,%s\n", place.high_byte.c_str());
         return true;
     }
     return false;
@@ -180,20 +186,23 @@ int immediate_pair_offset(const std::string& value) {
 bool load_into_pair(const source_item& item, const operand_info& op1, const operand_info& op2) {
     const int d = op1.reg;
     if (op2.kind == OPERAND_VALUE) {
-        emit("        move.w  #%s+%d,d%d\n", op2.text.c_str(), immediate_pair_offset(op2.text), d);
+        // "value+k", k the offset onto a patched operand, wraps as a whole.
+        const std::string value = op2.text + "+" + std::to_string(immediate_pair_offset(op2.text));
+        emit("        move.w  #%s,d%d\n", spell_immediate(value, 'w').c_str(), d);
         // A later indirect use of the pair relies on the address register
         // following this load, onto the same byte as the pair's value: under
         // smc2 that is the patched operand too.
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
             const bool patched = options.smc1 || options.smc2;
-            emit("        lea     %s,a%d\n", format_memory_operand(op2.text, patched).c_str(), d);
+            const memory_operand address = memory_operand_of(op2.text, patched);
+            emit("        lea     %s,a%d\n", spell_memory_operand("", address).c_str(), d);
         }
         return true;
     }
     if (op2.kind == OPERAND_MEMORY) {
         const memory_place place = memory_place_of(op2.text);
         const std::string& mem = place.operand;
-        emit("        move.b  %s%s,d%d\n", place.high_byte_prefix, mem.c_str(), d);
+        emit("        move.b  %s,d%d\n", place.high_byte.c_str(), d);
         emit("        asl.w   #8,d%d\n", d);
         emit("        move.b  %s,d%d\n", mem.c_str(), d);
         return true;

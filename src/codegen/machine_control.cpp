@@ -1,6 +1,7 @@
 // The families that need no operand classification: halt, the de/hl
 // exchange, nop and the block moves.
 #include "codegen/families.h"
+#include "codegen/gas_dialect.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -10,9 +11,9 @@ namespace zedmorph {
 // The support library's entry 0001 waits as the Z80 halt does.
 bool translate_halt(source_item&) {
     if (options.turbo) {
-        emit("        jsr     ti85lib3@0001\n");
+        emit("        jsr     ti85lib3%s0001\n", dialect().library_joint);
     } else {
-        emit("        jsr     ti85lib2@0001\n");
+        emit("        jsr     ti85lib2%s0001\n", dialect().library_joint);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -19,23 +20,23 @@ void emit_port_number(const std::string& port) {
     if (equals_nocase(port, "c")) {
         emit("        move.b  d2,d1\n");
     } else {
-        emit("        move.b  #%s,d1\n", port.c_str());
+        emit("        move.b  #%s,d1\n", spell_immediate(port, 'b').c_str());
     }
 }
 
 void emit_port_read_call() {
     if (options.turbo) {
-        emit("        jsr     ti85lib3@0008\n");
+        emit("        jsr     ti85lib3%s0008\n", dialect().library_joint);
     } else {
-        emit("        jsr     ti85lib2@0008\n");
+        emit("        jsr     ti85lib2%s0008\n", dialect().library_joint);
     }
 }
 
 void emit_port_write_call() {
     if (options.turbo) {
-        emit("        jsr     ti85lib3@0007\n");
+        emit("        jsr     ti85lib3%s0007\n", dialect().library_joint);
     } else {
-        emit("        jsr     ti85lib2@0007\n");
+        emit("        jsr     ti85lib2%s0007\n", dialect().library_joint);
     }
 }
 

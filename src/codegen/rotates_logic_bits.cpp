@@ -5,6 +5,7 @@
 #include "codegen/families.h"
 #include "codegen/flag_merge.h"
 #include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -50,10 +51,10 @@ std::string logic_operation(mnemonic_id m, const std::string& written) {
 bool translate_memory_rotate(mnemonic_id m, source_item& item, const operand_info& op1) {
     const int d = op1.reg;
     emit_address_line(item, d);
-    emit("        move.b  %s(a%d),d1\n", op1.text.c_str(), d);
+    emit("        move.b  %s(a%d),d1\n", spell_expression(op1.text).c_str(), d);
     emit_rotate_line(m, 1);
     emit_flag_save(item);
-    emit("        move.b  d1,%s(a%d)\n", op1.text.c_str(), d);
+    emit("        move.b  d1,%s(a%d)\n", spell_expression(op1.text).c_str(), d);
     return true;
 }
 
@@ -100,18 +101,18 @@ bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
     // self-modifying code patches one.
     case OPERAND_VALUE:
         if (item.operand_patched && m == MNEMONIC_SUB) {
-            emit("        subi.b  #%s,d7\n", src.text.c_str());
+            emit("        subi.b  #%s,d7\n", spell_immediate(src.text, 'b').c_str());
         } else {
-            emit("        %s.b   #%s,d7\n", op.c_str(), src.text.c_str());
+            emit("        %s.b   #%s,d7\n", op.c_str(), spell_immediate(src.text, 'b').c_str());
         }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, src.reg);
         if (is_xor) {
-            emit("        move.b  %s(a%d),d1\n", src.text.c_str(), src.reg);
+            emit("        move.b  %s(a%d),d1\n", spell_expression(src.text).c_str(), src.reg);
             emit("        eor.b   d1,d7\n");
         } else {
-            emit("        %s.b   %s(a%d),d7\n", op.c_str(), src.text.c_str(), src.reg);
+            emit("        %s.b   %s(a%d),d7\n", op.c_str(), spell_expression(src.text).c_str(), src.reg);
         }
         break;
     default:
@@ -125,18 +126,19 @@ bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
 // that number of the data register.
 bool translate_bit(mnemonic_id m, source_item& item, const operand_info& op2) {
     const char* op = m == MNEMONIC_BIT ? "btst" : m == MNEMONIC_SET ? "bset" : "bclr";
-    const char* bit = item.operand1.c_str();
+    const std::string bit = spell_expression(item.operand1);
     switch (op2.kind) {
     case OPERAND_REG8:
         if (op2.part == PART_HIGH) {
-            emit("        %s    #8+%s,d%d\n", op, bit, op2.reg);
+            emit("        %s    #8+%s,d%d\n", op, bit.c_str(), op2.reg);
         } else {
-            emit("        %s    #%s,d%d\n", op, bit, op2.reg);
+            emit("        %s    #%s,d%d\n", op, bit.c_str(), op2.reg);
         }
         break;
     case OPERAND_INDIRECT:
         emit_address_line(item, op2.reg);
-        emit("        %s    #%s,%s(a%d)\n", op, bit, op2.text.c_str(), op2.reg);
+        emit("        %s    #%s,%s(a%d)\n", op, bit.c_str(), spell_expression(op2.text).c_str(),
+             op2.reg);
         break;
     default:
         return false;

@@ -15,26 +15,29 @@ namespace {
 void write_header() {
     emit("**** This program converted from Z80 to 68K by Zedmorph %s\n", zedmorph_version);
     if (options.exs) emit("EXACT_STACK equ 1\n");
-    if (options.turbo) {
-        emit("        INCLUDE \"sim-ti85.h\"\n");
-    } else {
-        emit("        INCLUDE \"sim_ti85.h\"\n");
-    }
+    const output_dialect& spelling = dialect();
+    emit("%s", options.turbo ? spelling.turbo_include_line : spelling.include_line);
 }
 
 // Under exs the program leaves through ___byebye, the library's exit entry
 // (the one OTH_EXIT names). Turbo needs its 33,024-byte work buffer.
 void write_footer() {
+    const output_dialect& spelling = dialect();
+    const char* joint = spelling.library_joint;
     if (options.exs) {
+        emit("        EVEN\n___byebye:\n");
+        expect_entry_here();
         if (options.turbo) {
-            emit("        EVEN\n___byebye:\n        jsr     ti85lib3@0012\n");
+            emit("        jsr     ti85lib3%s0012\n", joint);
         } else {
-            emit("        EVEN\n___byebye:\n        jsr     ti85lib2@0012\n");
+            emit("        jsr     ti85lib2%s0012\n", joint);
         }
+        settle_entry();
     }
-    emit("program_end:\n");
+    emit_entry_if_none();
+    emit("program_end:\n%s", spelling.memory_end);
     if (options.turbo) {
-        emit("        SECTION bss,BSS\n");
+        emit("%s", spelling.bss_section);
         emit("buffer: ds.b    $8100\n");
     }
     emit("        END\n");
@@ -47,15 +50,18 @@ enum hack_progress { HACK_BEFORE_START, HACK_SKIPPING, HACK_TITLE_SEEN };
 // zkart3dhack: the program's start is replaced by a branch to its title
 // screen, and what the start did up to title_message is dropped.
 void write_instruction(source_item& item, hack_progress& hack) {
+    expect_entry_here();
     if (options.zkart3dhack != HACK_OFF && hack == HACK_BEFORE_START) {
-        emit("        bra.s   RA_title_screen\n");
+        emit("%s", dialect().title_branch);
         hack = HACK_SKIPPING;
     }
-    if (options.zkart3dhack != HACK_OFF && hack == HACK_SKIPPING) return;
-    if (translate_instruction(item) != 0) {
-        warn("******** WARNING: Error on instruction %s %s, %s\n", item.text.c_str(),
-             item.operand1.c_str(), item.operand2.c_str());
+    if (options.zkart3dhack == HACK_OFF || hack != HACK_SKIPPING) {
+        if (translate_instruction(item) != 0) {
+            warn("******** WARNING: Error on instruction %s %s, %s\n", item.text.c_str(),
+                 item.operand1.c_str(), item.operand2.c_str());
+        }
     }
+    settle_entry();
 }
 
 // zkart3dhack: title_message ends the dropped stretch; clab1 gets a routine
@@ -64,12 +70,14 @@ void write_instruction(source_item& item, hack_progress& hack) {
 void write_hack_label(const source_item& item, hack_progress& hack) {
     if (equals_nocase(item.text, "title_message")) hack = HACK_TITLE_SEEN;
     if (equals_nocase(item.text, "clab1")) {
+        expect_entry_here();
         emit("        move.b  RA_clab1(pc),d0\n");
         emit("        cmp.b   #$ed,d0\n");
         emit("        bne.s   no_negate\n");
         emit("        neg.b   d7\n");
         emit("no_negate:\n");
         emit("        __RTS\n");
+        settle_entry();
     }
 }
 
@@ -81,7 +89,7 @@ void write_item(source_item& item, hack_progress& hack) {
         break;
     case ITEM_LABEL:
         if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
-        emit("        __LABEL %s\n", item.text.c_str());
+        emit_label(item.text);
         break;
     case ITEM_COMMENT:
         break;
@@ -89,16 +97,16 @@ void write_item(source_item& item, hack_progress& hack) {
         write_instruction(item, hack);
         break;
     case ITEM_DB_VALUE:
-        emit("        dc.b    %s\n", item.text.c_str());
+        emit_data_byte(item.text);
         break;
     case ITEM_DB_STRING:
-        emit("        dc.b    \"%s\"\n", item.text.c_str());
+        emit_data_string(item.text);
         break;
     case ITEM_DW_VALUE:
-        emit("        __DW    %s\n", item.text.c_str());
+        emit_data_word(item.text);
         break;
     case ITEM_EQUATE:
-        emit("%s    equ     %s\n", item.text.c_str(), item.operand1.c_str());
+        emit_equate(item.text, item.operand1);
         break;
     }
 }
@@ -111,12 +119,10 @@ void write_items() {
 }
 
 void write_program() {
-    start_gas_dialect();
-    output_rewrite = options.gas ? rewrite_for_gas : nullptr;
+    choose_dialect(options.gas);
     write_header();
     write_items();
     write_footer();
-    output_rewrite = nullptr;
 }
 
 }  // namespace zedmorph

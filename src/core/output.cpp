@@ -93,6 +93,8 @@ void count_warning(std::string_view kind) {
     warning_counts.emplace_back(kind, 1);
 }
 
+std::string before_next_emit;
+
 // printf's text of format into line, by vsnprintf.
 void format_general(std::string& line, const char* format, std::va_list args) {
     std::va_list measure;
@@ -116,9 +118,16 @@ void emit(const char* format, ...) {
     if (!format_plain(line, format, args)) format_general(line, format, again);
     va_end(again);
     va_end(args);
-    if (output_rewrite) output_rewrite(line);
+    if (!before_next_emit.empty()) {
+        std::fwrite(before_next_emit.data(), 1, before_next_emit.size(), output_file);
+        before_next_emit.clear();
+    }
     std::fwrite(line.data(), 1, line.size(), output_file);
 }
+
+void emit_before_next(std::string_view text) { before_next_emit = text; }
+
+bool emit_before_next_waits() { return !before_next_emit.empty(); }
 
 void say(const char* format, ...) {
     std::va_list args;

@@ -12,12 +12,15 @@ namespace zedmorph {
 inline std::FILE* output_file = nullptr;
 inline std::FILE* console_file = stdout;
 
-// Rewrites each finished piece of emitted text (whole lines) into the
-// output's dialect before it is written; none: written as formatted.
-inline void (*output_rewrite)(std::string& text) = nullptr;
-
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Text that the next emit writes before its own, once: a mark that belongs
+// before whatever code comes first, which only the code knows. Empty: none.
+void emit_before_next(std::string_view text);
+
+// True while text given to emit_before_next waits for an emit.
+bool emit_before_next_waits();
 
 // printf onto the console.
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,6 +1,7 @@
 #include "driver/run_state.h"
 
 #include "codegen/families.h"
+#include "codegen/gas_dialect.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -26,7 +27,8 @@ void reset_run_state() {
     current_file = nullptr;
     reset_source_origins();
     reset_warning_counts();
-    output_rewrite = nullptr;
+    emit_before_next("");
+    reset_dialect_state();
 }
 
 }  // namespace zedmorph

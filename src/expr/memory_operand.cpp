@@ -1,8 +1,6 @@
 #include "expr/memory_operand.h"
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -13,27 +11,7 @@
 
 namespace zedmorph {
 
-namespace {
-
-// printf into a string of whatever length the expression needs.
-std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string format_text(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::va_list again;
-    va_copy(again, args);
-    int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
-
-}  // namespace
-
-std::string format_memory_operand(std::string text, bool patched_operands) {
+memory_operand memory_operand_of(std::string text, bool patched_operands) {
     std::optional<linear_expr> expr = evaluate_expression(text);
     expr_class shape = classify_expression(expr);
     if (shape == EXPR_INVALID) {
@@ -43,11 +21,27 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
         // An address into the program itself; a label+1 that heads an
         // instruction may be an operand byte patched by the program.
         int k = patched_operands ? smc_offset(expr) : 0;
-        if (options.turbo) return format_text("%s+%d-$10000(a0)", text.c_str(), k);
-        return format_text("_comment-$9000+%s+%d", text.c_str(), k);
+        text += "+" + std::to_string(k);
+        return {std::move(text), options.turbo ? MEMORY_TURBO : MEMORY_IN_PROGRAM};
     }
-    if (options.turbo) return format_text("%s-$10000(a0)", text.c_str());
-    return format_text("((%s-$7000)&$7FFF)(a0)", text.c_str());
+    return {std::move(text), options.turbo ? MEMORY_TURBO : MEMORY_WINDOW};
+}
+
+std::string written_memory_operand(std::string_view prefix, const memory_operand& operand) {
+    std::string out(prefix);
+    switch (operand.form) {
+    case MEMORY_IN_PROGRAM:
+        return out + "_comment-$9000+" + operand.address;
+    case MEMORY_WINDOW:
+        return out + "((" + operand.address + "-$7000)&$7FFF)(a0)";
+    case MEMORY_TURBO:
+        break;
+    }
+    return out + operand.address + "-$10000(a0)";
+}
+
+std::string format_memory_operand(std::string text, bool patched_operands) {
+    return written_memory_operand("", memory_operand_of(std::move(text), patched_operands));
 }
 
 namespace {

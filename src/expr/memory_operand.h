@@ -3,16 +3,36 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/item_list.h"
 #include "expr/linear_expr.h"
 
 namespace zedmorph {
 
-// The whole 68000 operand for `expression`, written without its blanks. An
-// expression that cannot be evaluated gets the "Confusing expression" warning
-// and the non-address form. `patched_operands` (smc1, and ld rr,label+1
-// under smc2) applies the self-modifying-code offset.
+// The shape of a 68000 memory operand around the Z80 address.
+enum memory_form {
+    MEMORY_IN_PROGRAM,  // _comment-$9000+address: an address into the program
+    MEMORY_WINDOW,      // ((address-$7000)&$7FFF)(a0)
+    MEMORY_TURBO,       // address-$10000(a0)
+};
+
+struct memory_operand {
+    std::string address;  // the expression without blanks, with "+k" for an address
+    memory_form form = MEMORY_WINDOW;
+};
+
+// The 68000 operand for `expression`. An expression that cannot be
+// evaluated gets the "Confusing expression" warning and the non-address
+// form. `patched_operands` (smc1, and ld rr,label+1 under smc2) applies the
+// self-modifying-code offset.
+memory_operand memory_operand_of(std::string expression, bool patched_operands);
+
+// The operand's text as the converter writes it, after `prefix` ("1+"
+// reaches the byte after the address).
+std::string written_memory_operand(std::string_view prefix, const memory_operand& operand);
+
+// The whole 68000 operand for `expression`, written without its blanks.
 std::string format_memory_operand(std::string expression, bool patched_operands);
 
 // 2 when the expression is exactly a label plus one and that label heads an
