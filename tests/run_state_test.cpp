@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/families.h"
+#include "codegen/gas_dialect.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "driver/run_state.h"
@@ -54,6 +55,21 @@ TEST_F(RunState, SecondRunInProcessConvertsAsTheFirst) {
     EXPECT_NE(std::string::npos, first.find("NC__0:")) << first;
     EXPECT_NE(std::string::npos, first.find("__pcrl_0")) << first;
     EXPECT_NE(std::string::npos, first.find("ti85lib2@0002")) << first;
+}
+
+// The spelling, the place where execution starts and what was learnt of the
+// equates belong to one run: a gas run leaves the next in the converter's
+// own spelling, and the next gas run marks its own start.
+TEST_F(RunState, SpellingAndEntryMarkBelongToOneRun) {
+    const std::string source = "far = $12345\nnear = far\n ld hl,near\n ret\n";
+    const std::string own = test::convert_source(source, {"nooriginal"}).output;
+    const std::string gas = test::convert_source(source, {"nooriginal", "gas"}).output;
+    EXPECT_EQ(own, test::convert_source(source, {"nooriginal"}).output);
+    EXPECT_EQ(gas, test::convert_source(source, {"nooriginal", "gas"}).output);
+    EXPECT_NE(std::string::npos, gas.find("__entry:\n        move.w  #((near+0)&$FFFF),d4\n"))
+        << gas;
+    reset_run_state();
+    EXPECT_FALSE(dialect().spells_z80_text);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/options.h"
 #include "core/output.h"
 #include "core/source_origin.h"
+#include "expr/linear_expr.h"
+#include "expr/memory_operand.h"
 #include "parser/file_reading.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
@@ -29,6 +31,8 @@ void reset_run_state() {
     reset_warning_counts();
     emit_before_next("");
     reset_dialect_state();
+    forget_known_equates();
+    forget_instruction_headings();
 }
 
 }  // namespace zedmorph

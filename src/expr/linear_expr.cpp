@@ -67,8 +67,11 @@ struct known_equates {
     std::unordered_map<const symbol_entry*, known_equate> values;
 };
 
+// Per run; cleared by the run reset, and whenever the table has changed.
+known_equates known_this_run;
+
 known_equates& equates_known_now() {
-    static known_equates known;
+    known_equates& known = known_this_run;
     if (!known.valid || known.table_changes != symbols.changes()) {
         known.values.clear();
         known.table_changes = symbols.changes();
@@ -255,6 +258,8 @@ expr_class classify_expression(const std::optional<linear_expr>& expr) {
     if (sum == 1) return EXPR_ADDRESS;
     return EXPR_COMPLEX;
 }
+
+void forget_known_equates() { known_this_run = known_equates{}; }
 
 int resolve_symbol(std::string& buffer) {
     const symbol_entry* entry = find_symbol(buffer);

@@ -34,6 +34,10 @@ std::optional<linear_expr> evaluate_expression(std::string& text);
 
 expr_class classify_expression(const std::optional<linear_expr>& expr);
 
+// Forgets the equate values kept from one evaluation to the next: the run
+// reset.
+void forget_known_equates();
+
 // Replaces a symbol's name in `buffer` by its value text and returns its
 // kind; leaves the buffer alone and returns 0 when the name is unknown.
 int resolve_symbol(std::string& buffer);

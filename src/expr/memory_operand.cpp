@@ -51,9 +51,17 @@ namespace {
 // remembered: however many uses of label+1 and however long the stretches
 // of labels and lines, every item is walked over once while the list stays
 // as it is.
+struct known_headings {
+    std::uint64_t list_changes = 0;
+    std::unordered_map<const source_item*, source_item*> heading;
+};
+
+// Per run; cleared by the run reset, and whenever the list has changed.
+known_headings headings_this_run;
+
 source_item* instruction_heading(source_item* start) {
-    static std::uint64_t list_changes = 0;
-    static std::unordered_map<const source_item*, source_item*> known;
+    std::uint64_t& list_changes = headings_this_run.list_changes;
+    std::unordered_map<const source_item*, source_item*>& known = headings_this_run.heading;
     if (known.empty() || list_changes != item_list.changes) {
         known.clear();
         list_changes = item_list.changes;
@@ -80,6 +88,8 @@ source_item* instruction_heading(source_item* start) {
 }
 
 }  // namespace
+
+void forget_instruction_headings() { headings_this_run = known_headings{}; }
 
 int smc_offset(const std::optional<linear_expr>& expr) {
     if (expr && expr->constant != 1) return 0;

@@ -43,4 +43,8 @@ int smc_offset(const std::optional<linear_expr>& expr);
 // front of (data between them, or any other shape of expression: none).
 source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr);
 
+// Forgets which instruction each item of the list stands in front of: the
+// run reset.
+void forget_instruction_headings();
+
 }  // namespace zedmorph

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "scratch_folder.h"
 #include "cosim_run.h"
@@ -28,6 +29,12 @@ struct program_run {
     whole_program program;
     const char* options;
 };
+
+// The test's name shows its source and options, not the record's bytes.
+void PrintTo(const program_run& run, std::ostream* out)
+{
+    *out << run.program.source << " [" << run.options << "]";
+}
 
 std::vector<program_run> program_runs()
 {
