@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Times conversions in the converter's own spelling and with gas, side by side.
 
-Two programs: the typical program of 200,000 lines (run_bench.py's shape) and
+The programs: the typical program of 200,000 lines (run_bench.py's shape);
 the labels shape, a label on every other line with jumps and calls among
-them, at 20,000, 200,000 and 2,000,000 lines. For each it prints the time and
-the peak memory of both runs, memory per source byte, the ratio of gas's time
-to the default's (aim: at most 1.10) and, for the labels shape, the ratios per
-tenfold size (aim: at most 12). See bench/README.md.
+them, at 20,000, 200,000 and 2,000,000 lines; and equates that each use the
+one before four times, at 500, 5,000 and 50,000 equates. For each it prints
+the time and the peak memory of both runs, memory per source byte, the ratio
+of gas's time to the default's (aim: at most 1.10) and the ratios of time and
+memory per tenfold size (aim: at most 12). See bench/README.md.
 """
 
 import argparse
@@ -41,6 +42,18 @@ def label_lines(count, seed):
     return lines[:count]
 
 
+def equate_fanout_lines(count, seed):
+    """Equates that each use the one before four times (e{k} = e{k-1}+...),
+    `count` of them, the last used as a byte, a word and data: whether gas
+    computes a value is judged once per equate, not once per path."""
+    del seed
+    lines = ["e0 = 1"]
+    lines += [f"e{k} = e{k - 1}+e{k - 1}+e{k - 1}+e{k - 1}" for k in range(1, count + 1)]
+    last = f"e{count}"
+    return lines + [f"        ld a,{last}", f"        ld hl,{last}", f"        .db {last}",
+                    f"        .dw {last}"]
+
+
 def run_both(binary, work, name, lines, repeat):
     source = os.path.join(work, name + ".z80")
     run_bench.write_program(source, lines)
@@ -59,6 +72,8 @@ def main():
                         help="lines of the typical program (0: leave it out)")
     parser.add_argument("--label-sizes", default="20000,200000,2000000",
                         help="sizes of the labels shape in lines, comma-separated")
+    parser.add_argument("--fanout-sizes", default="500,5000,50000",
+                        help="numbers of equates of the equate-fanout shape, comma-separated")
     parser.add_argument("--repeat", type=int, default=3, help="runs per program; the best counts")
     parser.add_argument("--keep", help="directory to keep the generated programs in")
     args = parser.parse_args()
@@ -71,6 +86,8 @@ def main():
     if args.typical:
         programs.append(("typical", args.typical, run_bench.typical_lines))
     programs += [("labels", int(s), label_lines) for s in args.label_sizes.split(",") if s]
+    programs += [("fanout", int(s), equate_fanout_lines)
+                 for s in args.fanout_sizes.split(",") if s]
 
     print(f"binary: {binary}")
     print(f"{'shape':<9}{'lines':>9}{'source':>9}{'default s':>11}{'peak MB':>9}{'x src':>7}"
