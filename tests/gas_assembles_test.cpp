@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/harness.h"
 #include "support/process.h"
 
@@ -50,6 +51,36 @@ TEST(GasAssembles, EverySourceWithEveryOption) {
             EXPECT_EQ("", assembled.err) << label;
         }
     }
+    fs::remove_all(dir);
+}
+
+// A value reached through a chain of 16 equates or more still fits its
+// operand, however the chain fans out; a string that names a library entry
+// is text.
+TEST(GasAssembles, LongEquateChainsAndLibraryNamesInText) {
+    if (!test::is_on_path("m68k-linux-gnu-as")) GTEST_SKIP() << "m68k-linux-gnu-as is not installed";
+    std::string source = "e0 = $12345\nf0 = $123\n";
+    for (int i = 1; i <= 16; ++i) {
+        const std::string e = "e" + std::to_string(i - 1);
+        const std::string f = "f" + std::to_string(i - 1);
+        source += "e" + std::to_string(i) + " = " + e + "\n";
+        source += "f" + std::to_string(i) + " = " + f + "+" + f + "+" + f + "+" + f + "\n";
+    }
+    source += "start: ld hl,e16\n ld a,e16\n ld bc,f16\n ld a,f15\n ret\n";
+    source += "text: .db \"mail ti85lib2@0002 now\",0\n";
+    const std::string dir = test::make_temp_dir();
+    test::write_file(dir + "/in.z80", source);
+    const test::process_result converted =
+        test::run_process(ZEDMORPH_BINARY, {"in.z80", "prog.s", "gas", "nooriginal"}, dir);
+    ASSERT_EQ(0, converted.status);
+    const std::string output = test::read_file(dir + "/prog.s");
+    EXPECT_NE(std::string::npos, output.find("        dc.b    'mail ti85lib2@0002 now'\n")) << output;
+    const test::process_result assembled = test::run_process(
+        "m68k-linux-gnu-as",
+        {"-m68000", "-M", "-I", ZEDMORPH_SOURCE_DIR "/runtime", "-o", dir + "/prog.o", dir + "/prog.s"},
+        dir);
+    EXPECT_EQ(0, assembled.status) << output;
+    EXPECT_EQ("", assembled.err) << output;
     fs::remove_all(dir);
 }
 
