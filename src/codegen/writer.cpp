@@ -48,7 +48,8 @@ void write_footer() {
 enum hack_progress { HACK_BEFORE_START, HACK_SKIPPING, HACK_TITLE_SEEN };
 
 // zkart3dhack: the program's start is replaced by a branch to its title
-// screen, and what the start did up to title_message is dropped.
+// screen, and what the start did up to title_message is dropped. The first
+// code written, the branch included, is where execution starts.
 void write_instruction(source_item& item, hack_progress& hack) {
     expect_entry_here();
     if (options.zkart3dhack != HACK_OFF && hack == HACK_BEFORE_START) {
