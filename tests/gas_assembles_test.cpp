@@ -31,6 +31,14 @@ std::vector<fs::path> sources() {
     return found;
 }
 
+// dir/prog.s assembled into dir/prog.o.
+test::process_result assemble(const std::string& dir) {
+    return test::run_process(
+        "m68k-linux-gnu-as",
+        {"-m68000", "-M", "-I", ZEDMORPH_SOURCE_DIR "/runtime", "-o", dir + "/prog.o", dir + "/prog.s"},
+        dir);
+}
+
 TEST(GasAssembles, EverySourceWithEveryOption) {
     if (!test::is_on_path("m68k-linux-gnu-as")) GTEST_SKIP() << "m68k-linux-gnu-as is not installed";
     const std::string dir = test::make_temp_dir();
@@ -43,10 +51,7 @@ TEST(GasAssembles, EverySourceWithEveryOption) {
             const test::process_result converted =
                 test::run_process(ZEDMORPH_BINARY, args, source.parent_path().string());
             ASSERT_EQ(0, converted.status) << label;
-            const test::process_result assembled = test::run_process(
-                "m68k-linux-gnu-as",
-                {"-m68000", "-M", "-I", ZEDMORPH_SOURCE_DIR "/runtime", "-o", dir + "/prog.o", dir + "/prog.s"},
-                dir);
+            const test::process_result assembled = assemble(dir);
             EXPECT_EQ(0, assembled.status) << label;
             EXPECT_EQ("", assembled.err) << label;
         }
@@ -75,10 +80,7 @@ TEST(GasAssembles, LongEquateChainsAndLibraryNamesInText) {
     ASSERT_EQ(0, converted.status);
     const std::string output = test::read_file(dir + "/prog.s");
     EXPECT_NE(std::string::npos, output.find("        dc.b    'mail ti85lib2@0002 now'\n")) << output;
-    const test::process_result assembled = test::run_process(
-        "m68k-linux-gnu-as",
-        {"-m68000", "-M", "-I", ZEDMORPH_SOURCE_DIR "/runtime", "-o", dir + "/prog.o", dir + "/prog.s"},
-        dir);
+    const test::process_result assembled = assemble(dir);
     EXPECT_EQ(0, assembled.status) << output;
     EXPECT_EQ("", assembled.err) << output;
     fs::remove_all(dir);

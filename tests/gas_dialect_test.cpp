@@ -77,18 +77,27 @@ protected:
 };
 
 TEST_F(GasDialect, WholeLines) {
-    const output_dialect& own = (choose_dialect(false), dialect());
-    EXPECT_STREQ("        INCLUDE \"sim_ti85.h\"\n", own.include_line);
-    EXPECT_STREQ("        INCLUDE \"sim-ti85.h\"\n", own.turbo_include_line);
-    EXPECT_STREQ("        move.b  (a0),ccr\n", own.ccr_load);
-    EXPECT_STREQ("        SECTION bss,BSS\n", own.bss_section);
-    EXPECT_STREQ("        bra.s   RA_title_screen\n", own.title_branch);
-    const output_dialect& gas = (choose_dialect(true), dialect());
-    EXPECT_STREQ("        INCLUDE sim_ti85.h\n", gas.include_line);
-    EXPECT_STREQ("        INCLUDE sim-ti85.h\n", gas.turbo_include_line);
-    EXPECT_STREQ("        move.w  (a0),ccr\n", gas.ccr_load);
-    EXPECT_STREQ("        SECTION .bss\n", gas.bss_section);
-    EXPECT_STREQ("        bra     RA_title_screen\n", gas.title_branch);
+    struct whole_line {
+        const char* output_dialect::*line;
+        const char* ours;
+        const char* gas;
+    };
+    const whole_line rows[] = {
+        {&output_dialect::include_line, "        INCLUDE \"sim_ti85.h\"\n",
+         "        INCLUDE sim_ti85.h\n"},
+        {&output_dialect::turbo_include_line, "        INCLUDE \"sim-ti85.h\"\n",
+         "        INCLUDE sim-ti85.h\n"},
+        {&output_dialect::ccr_load, "        move.b  (a0),ccr\n", "        move.w  (a0),ccr\n"},
+        {&output_dialect::bss_section, "        SECTION bss,BSS\n", "        SECTION .bss\n"},
+        {&output_dialect::title_branch, "        bra.s   RA_title_screen\n",
+         "        bra     RA_title_screen\n"},
+    };
+    for (const whole_line& row : rows) {
+        choose_dialect(false);
+        EXPECT_STREQ(row.ours, dialect().*row.line);
+        choose_dialect(true);
+        EXPECT_STREQ(row.gas, dialect().*row.line);
+    }
 }
 
 // Source copies, warnings and the fixed lines of exs and turbo are the same

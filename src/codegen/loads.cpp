@@ -40,9 +40,10 @@ bool names_patched_operand(const std::string& expression) {
     return true;
 }
 
-// The memory operand of a byte or word at an address. The 68000 keeps a
-// 16-bit immediate high byte first: at a patched operand, moved onto the
-// low byte of a move.w immediate, the high byte is the byte before.
+// The memory operand of a byte or word at an address, and of the byte that
+// holds a word's high half: the byte after ("1+"). The 68000 keeps a 16-bit
+// immediate high byte first: at a patched operand, moved onto the low byte
+// of a move.w immediate, the high byte is the byte before ("-1+").
 struct memory_place {
     std::string operand;
     std::string high_byte;
@@ -51,7 +52,8 @@ struct memory_place {
 memory_place memory_place_of(const std::string& expression) {
     const bool patched = names_patched_operand(expression);
     const memory_operand operand = memory_operand_of(expression, options.smc1 != 0);
-    return {spell_memory_operand("", operand), spell_memory_operand(patched ? "-1+" : "1+", operand)};
+    return {spell_memory_operand("", operand),
+            spell_memory_operand(patched ? "-1+" : "1+", operand)};
 }
 
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
@@ -144,7 +146,8 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
         return true;
     case OPERAND_INDIRECT: {
         emit_address_line(item, op2.reg);
-        const std::string source = spell_expression(op2.text) + "(a" + std::to_string(op2.reg) + ")";
+        const std::string source =
+            spell_expression(op2.text) + "(a" + std::to_string(op2.reg) + ")";
         load_byte_to_reg(source, op1.reg, op1.part);
         return true;
     }

@@ -112,7 +112,8 @@ bool translate_logic(mnemonic_id m, source_item& item, const operand_info& op1,
             emit("        move.b  %s(a%d),d1\n", spell_expression(src.text).c_str(), src.reg);
             emit("        eor.b   d1,d7\n");
         } else {
-            emit("        %s.b   %s(a%d),d7\n", op.c_str(), spell_expression(src.text).c_str(), src.reg);
+            emit("        %s.b   %s(a%d),d7\n", op.c_str(), spell_expression(src.text).c_str(),
+                 src.reg);
         }
         break;
     default:
