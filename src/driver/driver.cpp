@@ -12,6 +12,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/regular_file.h"
 #include "core/version.h"
 #include "driver/option_words.h"
 #include "driver/run_state.h"
@@ -66,8 +67,12 @@ bool is_same_file(std::FILE* input, const std::string& output_name) {
     return in_stat.st_dev == out_stat.st_dev && in_stat.st_ino == out_stat.st_ino;
 }
 
+// Only what can be read to an end is an input: a regular file, or
+// standard input when it is open and not a folder.
 std::FILE* open_input(const std::string& name) {
-    return name == standard_stream_name ? stdin : std::fopen(name.c_str(), "r");
+    if (name == standard_stream_name) return is_readable_stream(stdin) ? stdin : nullptr;
+    std::size_t size = 0;
+    return open_regular_file(name, size);
 }
 
 std::FILE* open_output(const std::string& name) {

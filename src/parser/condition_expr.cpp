@@ -109,7 +109,8 @@ private:
         if (op == "|") return a | b;
         if (op == "^") return a ^ b;
         if (op == "&") return a & b;
-        if (op == "==") return a == b ? 1u : 0u;
+        // A lone "=" is equality too, as in the dialect's own assembler.
+        if (op == "==" || op == "=") return a == b ? 1u : 0u;
         if (op == "!=" || op == "<>") return a != b ? 1u : 0u;
         if (op == "<=") return sa <= sb ? 1u : 0u;
         if (op == ">=") return sa >= sb ? 1u : 0u;
