@@ -60,10 +60,15 @@ void substitute(std::string_view text, substitution& state, std::string& out) {
 std::string replace_defines(std::string_view text) {
     if (!macros.has_constants()) return std::string(text);
     substitution state;
-    state.allowance = expansion_allowance();
+    const std::size_t allowance = expansion_allowance();
+    state.allowance = allowance;
     std::string out;
     substitute(text, state, out);
     if (state.too_deep) {
+        // The work is done and counts: the uses after this one start from
+        // what is left, so that a use that cannot fit is paid for once, not
+        // again at every line.
+        nesting.expansion_bytes += allowance - state.allowance;
         const std::string shown(text);
         warn("******** WARNING: Macro expansion too deep %s\n", shown.c_str());
         return shown;
