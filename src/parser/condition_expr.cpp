@@ -241,12 +241,13 @@ private:
 }  // namespace
 
 std::optional<std::int32_t> evaluate_condition(std::string_view text) {
-    // The steps come out of the run's allowance for expansions too: an #if
-    // costs in proportion to the source however many follow one another.
+    // The steps come out of the run's allowance for conditions too, so that
+    // the conditions cost in proportion to the source however many follow
+    // one another.
     condition_evaluation evaluation;
-    evaluation.step_limit = std::min(max_condition_steps, expansion_allowance());
+    evaluation.step_limit = std::min(max_condition_steps, condition_step_allowance());
     const std::optional<std::int32_t> value = condition_parser(text, 0, evaluation).whole();
-    nesting.expansion_bytes += std::min(evaluation.steps, evaluation.step_limit);
+    nesting.condition_steps += std::min(evaluation.steps, evaluation.step_limit);
     return value;
 }
 

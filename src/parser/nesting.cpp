@@ -14,6 +14,12 @@ bool statements_allowed(std::size_t count) {
     return nesting.expansion_statements + count <= total;
 }
 
+std::size_t condition_step_allowance() {
+    const std::size_t total =
+        base_condition_steps + condition_steps_per_source_byte * nesting.source_bytes;
+    return total > nesting.condition_steps ? total - nesting.condition_steps : 0;
+}
+
 bool include_allowed(std::size_t bytes) {
     const std::size_t total =
         base_include_allowance + include_allowance_per_input_byte * nesting.input_file_bytes;

@@ -26,6 +26,11 @@ inline constexpr std::size_t expansion_allowance_per_source_byte = 256;
 // items, not only the text, must stay in proportion to the source.
 inline constexpr std::size_t base_statement_allowance = std::size_t{1} << 17;
 inline constexpr std::size_t statement_allowance_per_source_byte = 16;
+// Steps that the conditions of #if may take in one run, in the same way: a
+// condition that reads a long define costs as much as that define, however
+// many conditions read it.
+inline constexpr std::size_t base_condition_steps = std::size_t{1} << 17;
+inline constexpr std::size_t condition_steps_per_source_byte = 16;
 // Bytes that include files may bring in one run: a fixed allowance plus a
 // multiple of the bytes of the input file itself read so far, so that a
 // file including itself over and over is not read a thousand times.
@@ -40,6 +45,7 @@ struct parse_nesting {
     std::size_t input_file_bytes = 0;  // of source_bytes, from the input file
     std::size_t expansion_bytes = 0;
     std::size_t expansion_statements = 0;
+    std::size_t condition_steps = 0;
     std::size_t include_bytes = 0;
 };
 
@@ -50,6 +56,9 @@ std::size_t expansion_allowance();
 
 // Whether expansions may make `count` more statements in this run.
 bool statements_allowed(std::size_t count);
+
+// Steps that conditions may still take in this run.
+std::size_t condition_step_allowance();
 
 // Whether include files may bring in `bytes` more in this run.
 bool include_allowed(std::size_t bytes);
