@@ -27,6 +27,13 @@ std::FILE* open_regular_file(const std::string& name, std::size_t& size) {
     return file;
 }
 
+std::optional<file_identity> identity_of(std::FILE* file) {
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0) return std::nullopt;
+    return file_identity{static_cast<std::uint64_t>(status.st_dev),
+                         static_cast<std::uint64_t>(status.st_ino)};
+}
+
 // Standard input may be a pipe or a terminal; a closed one has no status,
 // and a folder, or a stream open for writing only, gives only read errors.
 bool is_readable_stream(std::FILE* file) {

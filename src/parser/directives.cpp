@@ -39,12 +39,11 @@ void include_file(std::string_view rest) {
         return;
     }
     // The run's allowance of include text counts like the nesting depth.
-    if (!include_allowed(size)) {
+    if (!include_allowed(file, size)) {
         std::fclose(file);
         warn("******** WARNING: Include nesting too deep %s\n", name.c_str());
         return;
     }
-    nesting.include_bytes += size;
     ++nesting.include_depth;
     ++nesting.includes_followed;
     parse_file(file, name);

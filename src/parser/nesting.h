@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <vector>
+
+#include "core/regular_file.h"
 
 namespace zedmorph {
 
@@ -31,10 +35,12 @@ inline constexpr std::size_t statement_allowance_per_source_byte = 16;
 // many conditions read it.
 inline constexpr std::size_t base_condition_steps = std::size_t{1} << 17;
 inline constexpr std::size_t condition_steps_per_source_byte = 16;
-// Bytes that include files may bring in one run: a fixed allowance plus a
-// multiple of the bytes of the input file itself read so far, so that a
-// file including itself over and over is not read a thousand times.
-inline constexpr std::size_t base_include_allowance = std::size_t{1} << 22;
+// Bytes that include files read again may bring in one run: a fixed
+// allowance plus a multiple of the bytes of the input file read so far and
+// of every other file read once, so that a file including itself over and
+// over is read a few times, not a thousand. The first reading of a file
+// costs nothing: it is source like the input file.
+inline constexpr std::size_t base_include_allowance = std::size_t{1} << 16;
 inline constexpr std::size_t include_allowance_per_input_byte = 16;
 
 struct parse_nesting {
@@ -46,7 +52,9 @@ struct parse_nesting {
     std::size_t expansion_bytes = 0;
     std::size_t expansion_statements = 0;
     std::size_t condition_steps = 0;
-    std::size_t include_bytes = 0;
+    std::size_t include_bytes = 0;     // of files read again
+    std::size_t first_read_bytes = 0;  // of include files read for the first time
+    std::vector<file_identity> files_read;
 };
 
 inline parse_nesting nesting;
@@ -60,7 +68,8 @@ bool statements_allowed(std::size_t count);
 // Steps that conditions may still take in this run.
 std::size_t condition_step_allowance();
 
-// Whether include files may bring in `bytes` more in this run.
-bool include_allowed(std::size_t bytes);
+// Whether the include file `file` of `bytes` may be read now; counts it
+// when it may.
+bool include_allowed(std::FILE* file, std::size_t bytes);
 
 }  // namespace zedmorph
