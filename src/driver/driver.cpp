@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "analysis/flag_liveness.h"
@@ -102,7 +103,22 @@ void run_mode_passes() {
     }
 }
 
-int convert(const std::vector<std::string>& args, info_request request, std::FILE*& input) {
+// Streams a caller gives in place of the files the arguments name. The run
+// takes each over where it would open its file, and closes it as it would
+// close that file; one it never reached stays with the caller.
+struct given_streams {
+    std::FILE* input = nullptr;
+    std::FILE* output = nullptr;
+};
+
+std::FILE* take(std::FILE*& given) {
+    std::FILE* const stream = given;
+    given = nullptr;
+    return stream;
+}
+
+int convert(const std::vector<std::string>& args, info_request request, given_streams& given,
+            std::FILE*& input) {
     print_banner();
     const std::string program = args.empty() ? std::string() : args[0];
     switch (request) {
@@ -118,16 +134,17 @@ int convert(const std::vector<std::string>& args, info_request request, std::FIL
         print_usage(program);
         return status_usage;
     }
-    input = open_input(args[1]);
+    const bool in_memory = given.input != nullptr;
+    input = in_memory ? take(given.input) : open_input(args[1]);
     if (!input) {
         say("Unable to open input file!\n");
         return status_no_input;
     }
-    if (args[2] != standard_stream_name && is_same_file(input, args[2])) {
+    if (!in_memory && args[2] != standard_stream_name && is_same_file(input, args[2])) {
         say("Input and output are the same file!\n");
         return status_output_failed;
     }
-    output_file = open_output(args[2]);
+    output_file = given.output ? take(given.output) : open_output(args[2]);
     if (!output_file) {
         say("Unable to open output file!\n");
         return status_output_failed;
@@ -164,7 +181,7 @@ int finish(std::FILE* input, int status) {
 
 }  // namespace
 
-int run_zedmorph(const std::vector<std::string>& args) {
+int run_with_streams(const std::vector<std::string>& args, given_streams& given) {
     reset_run_state();
     // With the program on standard output, everything else goes beside it.
     const info_request request = find_info_request(args);
@@ -176,7 +193,7 @@ int run_zedmorph(const std::vector<std::string>& args) {
     std::FILE* input = nullptr;
     int status;
     try {
-        status = convert(args, request, input);
+        status = convert(args, request, given, input);
     } catch (const std::bad_alloc&) {
         say("Out of memory!\n");
         status = status_out_of_memory;
@@ -185,6 +202,42 @@ int run_zedmorph(const std::vector<std::string>& args) {
     std::fflush(console_file);
     console_file = console;
     return status;
+}
+
+int run_zedmorph(const std::vector<std::string>& args) {
+    given_streams none;
+    return run_with_streams(args, none);
+}
+
+memory_run run_zedmorph_in_memory(const std::vector<std::string>& args, std::string_view source) {
+    memory_run result;
+    char* output_text = nullptr;
+    std::size_t output_size = 0;
+    char* console_text = nullptr;
+    std::size_t console_size = 0;
+    given_streams given;
+    // Nothing to read is a stream at its end at once.
+    static char no_text = '\0';
+    given.input = source.empty() ? fmemopen(&no_text, 1, "r")
+                                 : fmemopen(const_cast<char*>(source.data()), source.size(), "r");
+    if (given.input && source.empty()) std::fgetc(given.input);
+    given.output = open_memstream(&output_text, &output_size);
+    std::FILE* const console = open_memstream(&console_text, &console_size);
+    if (!given.input || !given.output || !console) throw std::bad_alloc();
+
+    std::FILE* const saved_console = console_file;
+    console_file = console;
+    result.status = run_with_streams(args, given);
+    console_file = saved_console;
+
+    if (given.input) std::fclose(given.input);
+    if (given.output) std::fclose(given.output);
+    std::fclose(console);
+    result.output.assign(output_text, output_size);
+    result.console.assign(console_text, console_size);
+    std::free(output_text);
+    std::free(console_text);
+    return result;
 }
 
 }  // namespace zedmorph
