@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_set>
 #include <vector>
 
 #include "core/regular_file.h"
@@ -52,6 +54,10 @@ struct parse_nesting {
     std::size_t expansion_bytes = 0;
     std::size_t expansion_statements = 0;
     std::size_t condition_steps = 0;
+    // The defines whose replacement overran the allowance, while the macro
+    // table has made `overruns_table_changes`.
+    std::unordered_set<const void*> define_overruns;
+    std::uint64_t overruns_table_changes = 0;
     std::size_t include_bytes = 0;     // of files read again
     std::size_t first_read_bytes = 0;  // of include files read for the first time
     std::vector<file_identity> files_read;

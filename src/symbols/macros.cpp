@@ -100,9 +100,9 @@ macro_definition parsed_macro(std::string_view name_text, std::string_view body,
 void macro_table::insert_if_absent(macro_definition definition) {
     keys_.remember(definition.name);
     const bool constant = !definition.builtin && definition.parameter_count == 0;
-    if (entries_.try_emplace(keys_.key(definition.name), std::move(definition)).second &&
-        constant) {
-        ++constants_;
+    if (entries_.try_emplace(keys_.key(definition.name), std::move(definition)).second) {
+        ++changes_;
+        if (constant) ++constants_;
     }
 }
 
@@ -143,6 +143,7 @@ bool continue_macro(std::string_view text) {
     if (!macro || text.empty()) return true;
     std::string more(1, ' ');
     more.append(text);
+    macros.note_change();
     if (latest.matcher) {
         mark_parameters(more, *latest.matcher, *macro);
     } else {

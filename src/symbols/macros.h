@@ -57,8 +57,13 @@ public:
         keys_.clear();
         constants_ = 0;
         latest_ = macro_continuation{};
+        changes_ = 0;
     }
     macro_continuation& latest() { return latest_; }
+    // Counts every definition added and every body continued, so that what
+    // is known of the expansions can be dropped when they may have changed.
+    std::uint64_t changes() const { return changes_; }
+    void note_change() { ++changes_; }
     // Whether a program macro without parameters (a constant) is defined.
     bool has_constants() const { return constants_ != 0; }
     // From now on names match regardless of case; set while the table is
@@ -70,6 +75,7 @@ private:
     name_keys keys_;
     std::size_t constants_ = 0;
     macro_continuation latest_;
+    std::uint64_t changes_ = 0;
 };
 
 inline macro_table macros;
