@@ -216,14 +216,22 @@ memory_run run_zedmorph_in_memory(const std::vector<std::string>& args, std::str
     char* console_text = nullptr;
     std::size_t console_size = 0;
     given_streams given;
-    // Nothing to read is a stream at its end at once.
+    // Some C libraries refuse a stream over no bytes: an empty source is a
+    // stream over one byte that is read away at once.
     static char no_text = '\0';
     given.input = source.empty() ? fmemopen(&no_text, 1, "r")
                                  : fmemopen(const_cast<char*>(source.data()), source.size(), "r");
     if (given.input && source.empty()) std::fgetc(given.input);
     given.output = open_memstream(&output_text, &output_size);
     std::FILE* const console = open_memstream(&console_text, &console_size);
-    if (!given.input || !given.output || !console) throw std::bad_alloc();
+    if (!given.input || !given.output || !console) {
+        for (std::FILE* stream : {given.input, given.output, console}) {
+            if (stream) std::fclose(stream);
+        }
+        std::free(output_text);
+        std::free(console_text);
+        throw std::bad_alloc();
+    }
 
     std::FILE* const saved_console = console_file;
     console_file = console;

@@ -40,17 +40,18 @@ std::optional<std::uint32_t> digits_in_base(std::string_view digits, unsigned ba
     return value;
 }
 
-// Recursive descent, lowest precedence first: || && | ^ & (== !=) (< > <= >=)
-// (<< >>) (+ -) (* / %) and the unary ! ~ - +.
 // What one evaluation shares across the names it meets: the steps taken and
-// their limit, and the value of every name evaluated so far, so that a name
-// used many times (or standing for others that are) is read once.
+// their limit, and the value of every name evaluated so far (by its
+// definition), so that a name used many times, or standing for others that
+// are, is read once.
 struct condition_evaluation {
     std::size_t steps = 0;
     std::size_t step_limit = 0;
     std::unordered_map<const void*, std::optional<std::uint32_t>> values;
 };
 
+// Recursive descent, lowest precedence first: || && | ^ & (== !=) (< > <= >=)
+// (<< >>) (+ -) (* / %) and the unary ! ~ - +.
 class condition_parser {
 public:
     condition_parser(std::string_view text, int depth, condition_evaluation& evaluation)
@@ -231,8 +232,8 @@ private:
                 condition_parser(text, depth_ + 1, evaluation_).whole();
             if (whole) value = static_cast<std::uint32_t>(*whole);
         }
-        // Past the step limit the evaluation fails whatever follows, so the
-        // value of a name cut short by it is never read again.
+        // A name without a value (past the step limit, too deep, malformed)
+        // fails the whole condition, so only values are ever read back.
         evaluation_.values.emplace(key, value);
         return value;
     }
