@@ -4,9 +4,11 @@
 // bench/hostile.py, not here.)
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "parser/nesting.h"
+#include "parser/parser.h"
 #include "support/dialect.h"
 
 namespace zedmorph {
@@ -79,6 +81,27 @@ TEST(HostileReading, AContinuationDoesNotReachIntoTheNextRun) {
     test::warned_body("#define M(a,b) ld a,b\n");
     EXPECT_EQ("******** WARNING: Continuation without a define above it \\ nop\n",
               test::warned_body("#defcont \\ nop\n"));
+}
+
+// A small source that includes a file of 5 KB including itself twice: the
+// first reading is free, the readings after it may bring in 64 KiB plus 16
+// bytes for every byte read once, so the file is read some thirty times
+// (before, some 800 times).
+TEST(HostileReading, AFileIncludingItselfIsReadAFewTimes) {
+    const std::string dir = test::make_temp_dir();
+    std::string include;
+    for (int i = 0; i < 500; ++i) include += " ld a,(hl)\n";
+    include += "#include inc.z80\n#include inc.z80\n";
+    test::write_file(dir + "/inc.z80", include);
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    const std::string source = "#include inc.z80\n";
+    test::convert_source(source, {"cleanup"});
+    std::filesystem::current_path(saved);
+    std::filesystem::remove_all(dir);
+    const std::size_t readings = static_cast<std::size_t>(line_count - 1) / 502;
+    const std::size_t allowed = (std::size_t{1} << 16) + 16 * (source.size() + include.size());
+    EXPECT_EQ(1 + allowed / include.size(), readings);
 }
 
 // An operand of a hundred thousand terms is read as one sum.
