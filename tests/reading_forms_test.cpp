@@ -42,6 +42,23 @@ TEST(ReadingForms, DefinedConstantsAreReplacedInEquateValues) {
     }
 }
 
+// A constant used as the first word is replaced as text: what follows it
+// on the statement follows its replacement. After a macro with parameters
+// the rest is still dropped.
+TEST(ReadingForms, TheTextAfterAConstantFollowsItsReplacement) {
+    const dialect_case cases[] = {
+        {"#define LOADA ld a,\n LOADA 5\n", {load_a("5")}},
+        {"#define N 7\n#define LOADA ld a,\n LOADA N \\ LOADA 2\n", {load_a("7"), load_a("2")}},
+        {"#define BYTES .db\n BYTES 1,2\n", {"        dc.b    1", "        dc.b    2"}},
+        {"#define LOAD(r) ld r,\n LOAD(a) 5\n LOAD(a)\n",
+         {"******** WARNING: Error on instruction ld a, ",
+          "******** WARNING: Error on instruction ld a, "}},
+    };
+    for (const dialect_case& c : cases) {
+        EXPECT_EQ(joined(c.expected), test::warned_body(c.source)) << c.source;
+    }
+}
+
 // A label may spell a register; as the target of a jump it can only be the
 // label.
 TEST(ReadingForms, JumpsReachLabelsThatSpellARegister) {
