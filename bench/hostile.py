@@ -130,6 +130,53 @@ def named_pipe(n):
     return {"in.z80": lines, "pipe": None}, []
 
 
+def fan_out_defines():
+    """D0 is 1 and each D{k} is D{k-1}+D{k-1}: D30 stands for 2^30 ones."""
+    return ["#define D0 1"] + [f"#define D{k} D{k - 1}+D{k - 1}" for k in range(1, 31)]
+
+
+def define_fan_out(n):
+    """Uses of a define far too large to expand, in operands and data."""
+    lines = fan_out_defines()
+    lines += [" ld a,D30" if k % 2 else " .db D30" for k in range(n)]
+    return {"in.z80": lines}, []
+
+
+def condition_fan_out(n):
+    """Conditions on such a define."""
+    lines = fan_out_defines()
+    for _ in range(n):
+        lines += ["#if D30", " nop", "#endif"]
+    return {"in.z80": lines}, []
+
+
+def condition_long_define(n):
+    """A define of n terms, read four times in each of n/10 conditions."""
+    lines = ["#define L 1" + "+1" * n]
+    for _ in range(max(n // 10, 1)):
+        lines += ["#if L+L+L+L", " nop", "#endif"]
+    return {"in.z80": lines}, []
+
+
+def continued_parameters(n):
+    """Continuations of a define with 200 parameters."""
+    names = ",".join(f"p{i}" for i in range(200))
+    lines = [f"#define M({names}) nop"] + ["#defcont \\ ld a,p1 \\ ld b,p199"] * n
+    return {"in.z80": lines}, ["cleanup"]
+
+
+def long_operand(n):
+    """One operand of 20 terms per size unit: a label added to itself."""
+    return {"in.z80": ["x: nop", " ld a,(" + "x+" * (20 * n) + "x)"]}, []
+
+
+def small_self_include(n):
+    """A line that includes a file of n instructions that includes itself
+    twice."""
+    include = [" ld a,(hl)"] * n + ["#include inc.z80", "#include inc.z80"]
+    return {"in.z80": ["#include inc.z80"], "inc.z80": include}, []
+
+
 SHAPES = {
     "ampersands": ampersands,
     "macro-parameters": macro_parameters,
@@ -141,6 +188,12 @@ SHAPES = {
     "expansion-statements": expansion_statements,
     "self-include": self_include,
     "named-pipe": named_pipe,
+    "define-fan-out": define_fan_out,
+    "condition-fan-out": condition_fan_out,
+    "condition-long-define": condition_long_define,
+    "continued-parameters": continued_parameters,
+    "long-operand": long_operand,
+    "small-self-include": small_self_include,
 }
 
 

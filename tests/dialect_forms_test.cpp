@@ -104,7 +104,7 @@ TEST(DialectForms, DefinedConstantsAreReplacedInOperandsAndData) {
 
 TEST(DialectForms, BuiltInMacrosAreNotMatchedAgainstTheProgramsMacros) {
     EXPECT_EQ(joined({"        __LABEL here", "        bra     RA_here", "        bsr     RA_here",
-                      "******** WARNING: Error on instruction DONT_USE , "}),
+                      "******** WARNING: Error on instruction DONT_USE here, "}),
               test::convert_body("#define jp DONT_USE\nhere:\n JUMP_(here)\n CALL_(here)\n jp here\n"));
 }
 

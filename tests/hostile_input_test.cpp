@@ -34,8 +34,9 @@ TEST(HostileInput, NamedPipeIncludeIsNotWaitedOn) {
     std::filesystem::remove_all(dir);
 }
 
-// Each reading brings in the whole file again: the include text allowed is
-// 4 MiB plus 16 bytes for every byte of the input file.
+// Each reading brings in the whole file again: files read again may bring
+// in 64 KiB plus 16 bytes for every byte of the input file and of each file
+// read once, well within the bound below.
 TEST(HostileInput, FileIncludingItselfTwiceIsReadABoundedNumberOfTimes) {
     const std::string dir = test::make_temp_dir();
     const std::string source = filler(3000) + "#include in.z80\n#include in.z80\n ret\n";

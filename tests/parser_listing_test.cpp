@@ -99,7 +99,11 @@ TEST_F(ParserListing, LineEndsAndNulBytes) {
     check({
         {" nop\r\n ret\r\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 ", "   Line: ret", "Instruc: ret - Arg1  - Arg2 "}},
         {" nop", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
-        {" nop\rret\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
+        // A carriage return alone ends a line too (old Macintosh files).
+        {" nop\rret\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 ", "   Line:ret", "  Label:ret"}},
+        {" nop\r ret\r\r\n", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 ", "   Line: ret",
+                              "Instruc: ret - Arg1  - Arg2 ", "   Line:"}},
+        {" nop\r", {"   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
         {std::string("ab\0 cd\n nop\n", 12), {"   Line:ab", "  Label:ab", "   Line: nop", "Instruc: nop - Arg1  - Arg2 "}},
         {std::string("\0\n", 2), {"   Line:"}},
     });

@@ -7,12 +7,12 @@
 namespace zedmorph {
 
 bool targets_system_call(const std::string& operand) {
-    std::string name = classify_operand(operand).text;
+    std::string name = jump_target_text(operand, classify_operand(operand));
     return resolve_symbol(name) == SYMBOL_SYSTEM_CALL;
 }
 
 const source_item* targets_label(const std::string& operand) {
-    const symbol_entry* entry = find_symbol(classify_operand(operand).text);
+    const symbol_entry* entry = find_symbol(jump_target_text(operand, classify_operand(operand)));
     if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
     return entry->item;
 }

@@ -140,7 +140,8 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     }
 
     const bool conditional = !condition_skip_branch(item.operand1).empty();
-    std::string target = conditional ? op2.text : op1.text;
+    std::string target = conditional ? jump_target_text(item.operand2, op2)
+                                     : jump_target_text(item.operand1, op1);
     if (is_location_relative(target)) return false;
 
     const std::string written = target;

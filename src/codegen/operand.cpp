@@ -91,7 +91,11 @@ operand_info classify_operand(std::string_view operand) {
     operand_info info;
     std::string copy(operand);
     remove_blanks(copy);
+    const bool had_ampersand = !copy.empty() && copy.front() == '&';
     remove_ampersands(copy);
+    // "&" marks an address: alone, or before a register, it marks nothing
+    // the operand could mean.
+    info.malformed = had_ampersand && copy.empty();
     if (copy.empty()) return info;  // OPERAND_NONE
 
     if (is_enclosed(copy)) {
@@ -102,6 +106,7 @@ operand_info classify_operand(std::string_view operand) {
     if (copy.size() <= 3) {
         for (const register_record& r : register_map) {
             if (equals_nocase(copy, r.name)) {
+                info.malformed = had_ampersand;
                 info.kind = r.kind;
                 info.reg = r.reg;
                 info.part = r.part;
@@ -122,6 +127,18 @@ operand_info classify_operand(std::string_view operand) {
     }
     info.text = copy.substr(0, end);
     return info;
+}
+
+std::string jump_target_text(std::string_view operand, const operand_info& info) {
+    switch (info.kind) {
+    case OPERAND_REG8: case OPERAND_REG16: case OPERAND_AF: case OPERAND_SP: {
+        std::string name(operand);
+        remove_blanks(name);
+        return name;
+    }
+    default:
+        return info.text;
+    }
 }
 
 }  // namespace zedmorph

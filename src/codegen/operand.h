@@ -43,7 +43,14 @@ struct operand_info {
     // The displacement of an indirect operand, the expression inside a memory
     // operand, or the value itself; empty otherwise.
     std::string text;
+    // Written as something no instruction takes: ampersands alone (&) or
+    // before a register name (&a).
+    bool malformed = false;
 };
+
+// The target a jump operand names: its text, or, where the operand spells a
+// register (jr l), that name, which can only be a label there.
+std::string jump_target_text(std::string_view operand, const operand_info& info);
 
 operand_info classify_operand(std::string_view operand);
 

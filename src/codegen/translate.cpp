@@ -49,6 +49,7 @@ bool translate_chain(source_item& item) {
 
     const operand_info op1 = classify_operand(item.operand1);
     const operand_info op2 = classify_operand(item.operand2);
+    if (op1.malformed || op2.malformed) return false;
 
     switch (m) {
     case MNEMONIC_IN: return translate_in(item, op1, op2);

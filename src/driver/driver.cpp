@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "analysis/flag_liveness.h"
@@ -12,6 +13,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/regular_file.h"
 #include "core/version.h"
 #include "driver/option_words.h"
 #include "driver/run_state.h"
@@ -66,8 +68,12 @@ bool is_same_file(std::FILE* input, const std::string& output_name) {
     return in_stat.st_dev == out_stat.st_dev && in_stat.st_ino == out_stat.st_ino;
 }
 
+// Only what can be read to an end is an input: a regular file, or
+// standard input when it is open and not a folder.
 std::FILE* open_input(const std::string& name) {
-    return name == standard_stream_name ? stdin : std::fopen(name.c_str(), "r");
+    if (name == standard_stream_name) return is_readable_stream(stdin) ? stdin : nullptr;
+    std::size_t size = 0;
+    return open_regular_file(name, size);
 }
 
 std::FILE* open_output(const std::string& name) {
@@ -97,7 +103,22 @@ void run_mode_passes() {
     }
 }
 
-int convert(const std::vector<std::string>& args, info_request request, std::FILE*& input) {
+// Streams a caller gives in place of the files the arguments name. The run
+// takes each over where it would open its file, and closes it as it would
+// close that file; one it never reached stays with the caller.
+struct given_streams {
+    std::FILE* input = nullptr;
+    std::FILE* output = nullptr;
+};
+
+std::FILE* take(std::FILE*& given) {
+    std::FILE* const stream = given;
+    given = nullptr;
+    return stream;
+}
+
+int convert(const std::vector<std::string>& args, info_request request, given_streams& given,
+            std::FILE*& input) {
     print_banner();
     const std::string program = args.empty() ? std::string() : args[0];
     switch (request) {
@@ -113,16 +134,17 @@ int convert(const std::vector<std::string>& args, info_request request, std::FIL
         print_usage(program);
         return status_usage;
     }
-    input = open_input(args[1]);
+    const bool in_memory = given.input != nullptr;
+    input = in_memory ? take(given.input) : open_input(args[1]);
     if (!input) {
         say("Unable to open input file!\n");
         return status_no_input;
     }
-    if (args[2] != standard_stream_name && is_same_file(input, args[2])) {
+    if (!in_memory && args[2] != standard_stream_name && is_same_file(input, args[2])) {
         say("Input and output are the same file!\n");
         return status_output_failed;
     }
-    output_file = open_output(args[2]);
+    output_file = given.output ? take(given.output) : open_output(args[2]);
     if (!output_file) {
         say("Unable to open output file!\n");
         return status_output_failed;
@@ -159,7 +181,7 @@ int finish(std::FILE* input, int status) {
 
 }  // namespace
 
-int run_zedmorph(const std::vector<std::string>& args) {
+int run_with_streams(const std::vector<std::string>& args, given_streams& given) {
     reset_run_state();
     // With the program on standard output, everything else goes beside it.
     const info_request request = find_info_request(args);
@@ -171,7 +193,7 @@ int run_zedmorph(const std::vector<std::string>& args) {
     std::FILE* input = nullptr;
     int status;
     try {
-        status = convert(args, request, input);
+        status = convert(args, request, given, input);
     } catch (const std::bad_alloc&) {
         say("Out of memory!\n");
         status = status_out_of_memory;
@@ -180,6 +202,50 @@ int run_zedmorph(const std::vector<std::string>& args) {
     std::fflush(console_file);
     console_file = console;
     return status;
+}
+
+int run_zedmorph(const std::vector<std::string>& args) {
+    given_streams none;
+    return run_with_streams(args, none);
+}
+
+memory_run run_zedmorph_in_memory(const std::vector<std::string>& args, std::string_view source) {
+    memory_run result;
+    char* output_text = nullptr;
+    std::size_t output_size = 0;
+    char* console_text = nullptr;
+    std::size_t console_size = 0;
+    given_streams given;
+    // Some C libraries refuse a stream over no bytes: an empty source is a
+    // stream over one byte that is read away at once.
+    static char no_text = '\0';
+    given.input = source.empty() ? fmemopen(&no_text, 1, "r")
+                                 : fmemopen(const_cast<char*>(source.data()), source.size(), "r");
+    if (given.input && source.empty()) std::fgetc(given.input);
+    given.output = open_memstream(&output_text, &output_size);
+    std::FILE* const console = open_memstream(&console_text, &console_size);
+    if (!given.input || !given.output || !console) {
+        for (std::FILE* stream : {given.input, given.output, console}) {
+            if (stream) std::fclose(stream);
+        }
+        std::free(output_text);
+        std::free(console_text);
+        throw std::bad_alloc();
+    }
+
+    std::FILE* const saved_console = console_file;
+    console_file = console;
+    result.status = run_with_streams(args, given);
+    console_file = saved_console;
+
+    if (given.input) std::fclose(given.input);
+    if (given.output) std::fclose(given.output);
+    std::fclose(console);
+    result.output.assign(output_text, output_size);
+    result.console.assign(console_text, console_size);
+    std::free(output_text);
+    std::free(console_text);
+    return result;
 }
 
 }  // namespace zedmorph

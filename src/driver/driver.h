@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zedmorph {
@@ -10,5 +11,16 @@ namespace zedmorph {
 // Starts from a clean state, prints on console_file and returns the exit
 // status.
 int run_zedmorph(const std::vector<std::string>& args);
+
+struct memory_run {
+    int status = 0;
+    std::string output;   // what the output file received; "" when not opened
+    std::string console;  // what the console received
+};
+
+// The same run with `source` as the content of the input file args[1]
+// (named as given, or standard input for "-") and with the output file and
+// the console kept in memory: no file is opened but include files.
+memory_run run_zedmorph_in_memory(const std::vector<std::string>& args, std::string_view source);
 
 }  // namespace zedmorph

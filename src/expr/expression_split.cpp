@@ -45,26 +45,20 @@ std::vector<std::size_t> match_parentheses(std::string_view text) {
     return closing;
 }
 
-bool split_operands(std::string_view text, const std::vector<std::size_t>& closing,
-                    std::size_t begin, std::size_t end, std::vector<split_operand>& out) {
-    std::size_t pos = begin;
-    if (pos < end && text[pos] == '-') {
-        out.push_back({zero_operand});
+bool next_operand(std::string_view text, const std::vector<std::size_t>& closing,
+                  std::size_t& pos, std::size_t end, bool first, split_operand& out, bool& more) {
+    if (first && pos < end && text[pos] == '-') {
+        out.text = zero_operand;
     } else {
         std::size_t stop = pos;
         if (!scan_operand(text, closing, pos, end, stop)) return false;
-        out.push_back({text.substr(pos, stop - pos)});
+        out.text = text.substr(pos, stop - pos);
         pos = stop;
     }
     // pos is now at an operator or at the end.
-    while (pos + 1 < end) {
-        out.back().op = text[pos];
-        ++pos;
-        std::size_t stop = pos;
-        if (!scan_operand(text, closing, pos, end, stop)) return false;
-        out.push_back({text.substr(pos, stop - pos)});
-        pos = stop;
-    }
+    more = pos + 1 < end;
+    out.op = more ? text[pos] : 0;
+    if (more) ++pos;
     return true;
 }
 

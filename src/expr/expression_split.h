@@ -18,10 +18,14 @@ struct split_operand {
     char op = 0;  // the operator after the operand: + - * /, 0 after the last
 };
 
-// Splits text[begin, end) into operands. A leading "-" reads as 0 minus; an
-// operator that is the last character is ignored. False when a ")" closes
-// nothing at the level being split.
-bool split_operands(std::string_view text, const std::vector<std::size_t>& closing,
-                    std::size_t begin, std::size_t end, std::vector<split_operand>& out);
+// Reads the operand of text[pos, end) that starts at `pos`, one at a time so
+// that a level of any length is held as one operand, not as a list of all
+// of them. `first` is set for the first operand of a level, where a leading
+// "-" reads as 0 minus. Afterwards `pos` is past the operator that followed
+// the operand; `more` tells whether another operand follows (an operator
+// that is the last character is ignored). False when a ")" closes nothing
+// at the level being read.
+bool next_operand(std::string_view text, const std::vector<std::size_t>& closing,
+                  std::size_t& pos, std::size_t end, bool first, split_operand& out, bool& more);
 
 }  // namespace zedmorph

@@ -14,9 +14,58 @@ namespace zedmorph {
 
 namespace {
 
-struct operand_value {
-    term_sum value;
-    char op = 0;
+// The operands of one level folded as they come: products first, left to
+// right, a side counting as a number by its class and only its constant
+// being the factor; then sums, in which nothing from the first "/" on
+// reaches the result. The level is never held as a list of its operands.
+class operand_fold {
+public:
+    // Adds the next operand and the operator after it; false when a product
+    // joins two sides neither of which is a number.
+    bool take(term_sum value, char op) {
+        if (has_product_ && product_op_ == '*') {
+            if (is_constant_class(product_)) {
+                scale_sum(value, product_.constant);
+                product_ = std::move(value);
+            } else if (is_constant_class(value)) {
+                scale_sum(product_, value.constant);
+            } else {
+                return false;
+            }
+        } else {
+            product_ = std::move(value);
+            has_product_ = true;
+        }
+        product_op_ = op;
+        if (op != '*') add_product();
+        return true;
+    }
+
+    term_sum result() { return std::move(sum_); }
+
+private:
+    term_sum sum_;
+    bool has_sum_ = false;
+    bool adding_ = true;  // no "/" has come between the products so far
+    char sum_op_ = 0;     // the operator after the last product added
+    term_sum product_;
+    bool has_product_ = false;
+    char product_op_ = 0;
+
+    void add_product() {
+        has_product_ = false;
+        if (!has_sum_) {
+            sum_ = std::move(product_);
+            has_sum_ = true;
+        } else if (adding_ && (sum_op_ == '+' || sum_op_ == '-')) {
+            if (sum_op_ == '-') scale_sum(product_, 0xFFFFFFFFu);
+            add_sum(sum_, std::move(product_));
+        } else {
+            adding_ = false;
+            return;
+        }
+        sum_op_ = product_op_;
+    }
 };
 
 // One level of an expression: the whole of the text given, an equate's value,
@@ -27,12 +76,13 @@ struct level {
     std::string_view text;  // the whole text that this level lies in
     const std::vector<std::size_t>* closing = nullptr;
     std::unique_ptr<std::vector<std::size_t>> own_closing;  // for a new text
-    std::size_t begin = 0;
+    std::size_t pos = 0;  // where the next operand starts
     std::size_t end = 0;
     symbol_entry* equate = nullptr;  // the equate whose value this level is
-    bool split = false;
-    std::vector<split_operand> parts;
-    std::vector<operand_value> values;  // of parts[0 .. values.size())
+    bool started = false;
+    bool more = true;    // operands remain to be read
+    char pending_op = 0;  // after the operand whose inner level is under way
+    operand_fold fold;
 };
 
 // What one evaluation knows about the equates it meets. Within one
@@ -88,50 +138,12 @@ struct evaluation {
     known_equates* known = nullptr;
 };
 
-// Products first, left to right; a side counts as a number by its class, and
-// only its constant is the factor. Then sums; nothing from the first "/" on
-// reaches the result.
-std::optional<term_sum> fold_operands(std::vector<operand_value>& values) {
-    std::size_t n = 0;
-    for (std::size_t f = 1; f < values.size(); ++f) {
-        operand_value& left = values[n];
-        operand_value& right = values[f];
-        if (left.op != '*') {
-            ++n;
-            if (n != f) values[n] = std::move(right);
-            continue;
-        }
-        if (is_constant_class(left.value)) {
-            scale_sum(right.value, left.value.constant);
-            left.value = std::move(right.value);
-        } else if (is_constant_class(right.value)) {
-            scale_sum(left.value, right.value.constant);
-        } else {
-            return std::nullopt;
-        }
-        left.op = right.op;
-    }
-    values.resize(n + 1);
-
-    operand_value& first = values[0];
-    for (std::size_t f = 1; f < values.size(); ++f) {
-        if (first.op == '-') {
-            scale_sum(values[f].value, 0xFFFFFFFFu);
-        } else if (first.op != '+') {
-            break;
-        }
-        add_sum(first.value, std::move(values[f].value));
-        first.op = values[f].op;
-    }
-    return std::move(first.value);
-}
-
 void push_text(evaluation& pass, std::string_view text, symbol_entry* equate) {
     level& fresh = pass.levels.emplace_back();
     fresh.text = text;
     fresh.own_closing = std::make_unique<std::vector<std::size_t>>(match_parentheses(text));
     fresh.closing = fresh.own_closing.get();
-    fresh.begin = 0;
+    fresh.pos = 0;
     fresh.end = text.size();
     fresh.equate = equate;
 }
@@ -143,7 +155,7 @@ term_step evaluate_term(evaluation& pass, level& current, std::string_view term,
         level& inner = pass.levels.emplace_back();
         inner.text = current.text;
         inner.closing = current.closing;
-        inner.begin = at + 1;
+        inner.pos = at + 1;
         inner.end = at + (term.size() > 1 ? term.size() - 1 : 1);
         return term_step::nested;
     }
@@ -199,36 +211,33 @@ std::optional<term_sum> run_evaluation(evaluation& pass, std::string& text) {
     push_text(pass, text, nullptr);
     while (true) {
         level& current = pass.levels.back();
-        if (!current.split) {
-            if (!split_operands(current.text, *current.closing, current.begin, current.end,
-                                current.parts)) {
+        bool nested = false;
+        while (current.more) {
+            split_operand part;
+            if (!next_operand(current.text, *current.closing, current.pos, current.end,
+                              !current.started, part, current.more)) {
                 return std::nullopt;
             }
-            current.split = true;
-            current.values.reserve(current.parts.size());
-        }
-        bool nested = false;
-        while (current.values.size() < current.parts.size()) {
-            const split_operand& part = current.parts[current.values.size()];
+            current.started = true;
             term_sum value;
-            term_step step = evaluate_term(pass, current, part.text, value);
+            const term_step step = evaluate_term(pass, current, part.text, value);
             if (step == term_step::failed) return std::nullopt;
             if (step == term_step::nested) {
+                current.pending_op = part.op;
                 nested = true;
                 break;
             }
-            current.values.push_back({std::move(value), part.op});
+            if (!current.fold.take(std::move(value), part.op)) return std::nullopt;
         }
         if (nested) continue;
 
-        std::optional<term_sum> result = fold_operands(current.values);
-        if (!result) return std::nullopt;
+        term_sum result = current.fold.result();
         symbol_entry* equate = current.equate;
         pass.levels.pop_back();
-        if (equate) result = settle_equate(pass, equate, std::move(*result));
+        if (equate) result = settle_equate(pass, equate, std::move(result));
         if (pass.levels.empty()) return result;
         level& outer = pass.levels.back();
-        outer.values.push_back({std::move(*result), outer.parts[outer.values.size()].op});
+        if (!outer.fold.take(std::move(result), outer.pending_op)) return std::nullopt;
     }
 }
 

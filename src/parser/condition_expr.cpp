@@ -1,8 +1,11 @@
 #include "parser/condition_expr.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "parser/name_scan.h"
+#include "parser/nesting.h"
 #include "symbols/macros.h"
 #include "symbols/symbol_table.h"
 
@@ -37,12 +40,22 @@ std::optional<std::uint32_t> digits_in_base(std::string_view digits, unsigned ba
     return value;
 }
 
+// What one evaluation shares across the names it meets: the steps taken and
+// their limit, and the value of every name evaluated so far (by its
+// definition), so that a name used many times, or standing for others that
+// are, is read once.
+struct condition_evaluation {
+    std::size_t steps = 0;
+    std::size_t step_limit = 0;
+    std::unordered_map<const void*, std::optional<std::uint32_t>> values;
+};
+
 // Recursive descent, lowest precedence first: || && | ^ & (== !=) (< > <= >=)
 // (<< >>) (+ -) (* / %) and the unary ! ~ - +.
 class condition_parser {
 public:
-    condition_parser(std::string_view text, int depth, std::size_t& steps)
-        : text_(text), depth_(depth), steps_(steps) {}
+    condition_parser(std::string_view text, int depth, condition_evaluation& evaluation)
+        : text_(text), depth_(depth), evaluation_(evaluation) {}
 
     std::optional<std::int32_t> whole() {
         std::optional<std::uint32_t> value = binary(0);
@@ -55,7 +68,13 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int depth_;
-    std::size_t& steps_;
+    condition_evaluation& evaluation_;
+
+    // Counts `count` steps; false once the evaluation has taken too many.
+    bool step(std::size_t count) {
+        evaluation_.steps += count;
+        return evaluation_.steps <= evaluation_.step_limit;
+    }
 
     void skip_blanks() {
         while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
@@ -109,7 +128,8 @@ private:
         if (op == "|") return a | b;
         if (op == "^") return a ^ b;
         if (op == "&") return a & b;
-        if (op == "==") return a == b ? 1u : 0u;
+        // A lone "=" is equality too, as in the dialect's own assembler.
+        if (op == "==" || op == "=") return a == b ? 1u : 0u;
         if (op == "!=" || op == "<>") return a != b ? 1u : 0u;
         if (op == "<=") return sa <= sb ? 1u : 0u;
         if (op == ">=") return sa >= sb ? 1u : 0u;
@@ -128,7 +148,7 @@ private:
     }
 
     std::optional<std::uint32_t> unary() {
-        if (++steps_ > max_condition_steps || depth_ >= max_condition_depth) return std::nullopt;
+        if (!step(1) || depth_ >= max_condition_depth) return std::nullopt;
         ++depth_;
         std::optional<std::uint32_t> value;
         if (take("!")) {
@@ -187,28 +207,49 @@ private:
         return digits_in_base(word, 10);
     }
 
-    std::optional<std::uint32_t> name_value(std::string_view name) const {
-        std::string text;
+    // A defined constant or an equate stands for the value of its text. The
+    // text is read where it is kept, and its reading counts a step a byte.
+    std::optional<std::uint32_t> name_value(std::string_view name) {
+        std::string_view text;
+        const void* key = nullptr;
         if (const macro_definition* macro = find_macro(name);
             macro && !macro->builtin && macro->parameter_count == 0) {
             text = macro->literal;
+            key = macro;
         } else if (const symbol_entry* entry = find_symbol(name);
                    entry && entry->kind == SYMBOL_EQUATE) {
             text = entry->value;
+            key = entry;
         } else {
             return std::nullopt;
         }
-        const std::optional<std::int32_t> value = condition_parser(text, depth_ + 1, steps_).whole();
-        if (!value) return std::nullopt;
-        return static_cast<std::uint32_t>(*value);
+        if (const auto known = evaluation_.values.find(key); known != evaluation_.values.end()) {
+            return known->second;
+        }
+        std::optional<std::uint32_t> value;
+        if (step(text.size())) {
+            const std::optional<std::int32_t> whole =
+                condition_parser(text, depth_ + 1, evaluation_).whole();
+            if (whole) value = static_cast<std::uint32_t>(*whole);
+        }
+        // A name without a value (past the step limit, too deep, malformed)
+        // fails the whole condition, so only values are ever read back.
+        evaluation_.values.emplace(key, value);
+        return value;
     }
 };
 
 }  // namespace
 
 std::optional<std::int32_t> evaluate_condition(std::string_view text) {
-    std::size_t steps = 0;
-    return condition_parser(text, 0, steps).whole();
+    // The steps come out of the run's allowance for conditions too, so that
+    // the conditions cost in proportion to the source however many follow
+    // one another.
+    condition_evaluation evaluation;
+    evaluation.step_limit = std::min(max_condition_steps, condition_step_allowance());
+    const std::optional<std::int32_t> value = condition_parser(text, 0, evaluation).whole();
+    nesting.condition_steps += std::min(evaluation.steps, evaluation.step_limit);
+    return value;
 }
 
 bool name_is_defined(std::string_view name) {

@@ -25,6 +25,27 @@ struct substitution {
     bool warned_self = false;
 };
 
+// Where a define stands outside any other, its replacement is the same
+// wherever it is used, as long as no definition changes. So once it has
+// overrun the allowance, a use of it stops at once: the define is expanded
+// once, not again at every line as the allowance grows with the source.
+void forget_overruns_of_changed_table() {
+    if (nesting.overruns_table_changes != macros.changes()) {
+        nesting.define_overruns.clear();
+        nesting.overruns_table_changes = macros.changes();
+    }
+}
+
+bool overrun_known(const macro_definition* macro) {
+    forget_overruns_of_changed_table();
+    return nesting.define_overruns.count(macro) != 0;
+}
+
+void remember_overrun(const macro_definition* macro) {
+    forget_overruns_of_changed_table();
+    nesting.define_overruns.insert(macro);
+}
+
 void substitute(std::string_view text, substitution& state, std::string& out) {
     std::size_t copied = 0;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
@@ -47,10 +68,16 @@ void substitute(std::string_view text, substitution& state, std::string& out) {
             state.too_deep = true;
             return;
         }
+        const bool outermost = state.open.empty();
+        if (outermost && overrun_known(macro)) {
+            state.too_deep = true;
+            return;
+        }
         state.allowance -= macro->literal.size();
         state.open.push_back(macro);
         substitute(macro->literal, state, out);
         state.open.pop_back();
+        if (outermost && state.too_deep) remember_overrun(macro);
     });
     out.append(text, copied);
 }
@@ -60,10 +87,15 @@ void substitute(std::string_view text, substitution& state, std::string& out) {
 std::string replace_defines(std::string_view text) {
     if (!macros.has_constants()) return std::string(text);
     substitution state;
-    state.allowance = expansion_allowance();
+    const std::size_t allowance = expansion_allowance();
+    state.allowance = allowance;
     std::string out;
     substitute(text, state, out);
     if (state.too_deep) {
+        // The work is done and counts: the uses after this one start from
+        // what is left, so that a use that cannot fit is paid for once, not
+        // again at every line.
+        nesting.expansion_bytes += allowance - state.allowance;
         const std::string shown(text);
         warn("******** WARNING: Macro expansion too deep %s\n", shown.c_str());
         return shown;

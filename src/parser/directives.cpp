@@ -1,15 +1,12 @@
 #include "parser/directives.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/output.h"
+#include "core/regular_file.h"
 #include "parser/conditionals.h"
 #include "parser/define_substitution.h"
 #include "parser/lexer.h"
@@ -20,27 +17,6 @@
 namespace zedmorph {
 
 namespace {
-
-// Only a regular file is read: a directory opens for reading on some
-// systems, a device could be read without end, and opening a named pipe
-// would wait for a writer that may never come. So the file is opened
-// without waiting and looked at before anything is read; `size` is its size.
-std::FILE* open_include(const std::string& name, std::size_t& size) {
-    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat status {};
-    std::FILE* file = nullptr;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
-        file = fdopen(fd, "r");
-    }
-    if (!file) {
-        close(fd);
-        return nullptr;
-    }
-    size = static_cast<std::size_t>(status.st_size);
-    return file;
-}
 
 // The name is the next word, with its double quotes (if any) taken off; it
 // is opened as written, relative to the current directory.
@@ -57,18 +33,17 @@ void include_file(std::string_view rest) {
         return;
     }
     std::size_t size = 0;
-    std::FILE* file = open_include(name, size);
+    std::FILE* file = open_regular_file(name, size);
     if (!file) {
         warn("******** WARNING: Unable to open include file %s\n", name.c_str());
         return;
     }
     // The run's allowance of include text counts like the nesting depth.
-    if (!include_allowed(size)) {
+    if (!include_allowed(file, size)) {
         std::fclose(file);
         warn("******** WARNING: Include nesting too deep %s\n", name.c_str());
         return;
     }
-    nesting.include_bytes += size;
     ++nesting.include_depth;
     ++nesting.includes_followed;
     parse_file(file, name);

@@ -1,6 +1,6 @@
 #include "parser/line_reader.h"
 
-#include <cstring>
+#include <cstdio>
 
 #include "core/item_list.h"
 #include "core/source_origin.h"
@@ -22,26 +22,28 @@ std::size_t comment_start(const std::string& line) {
     return std::string::npos;
 }
 
-// Reads one physical line in chunks. Its text ends at the first NUL byte,
-// carriage return or line feed; the bytes after that up to the line feed are
-// read and dropped. A NUL in the text hides where fgets stopped, so the
-// chunk's last byte tells it: fgets puts its terminator there only when it
-// filled the chunk, and a chunk it did not fill ends the line (at a line
-// feed or the end of the file).
+// Reads one physical line: it ends at a line feed, a carriage return with
+// or without a line feed after it (old Macintosh files end their lines with
+// a carriage return alone), or the end of the file. Its text ends at the
+// first NUL byte; the bytes after that up to the line end are read and
+// dropped. Byte by byte, with no lock taken per byte: one look ahead after a
+// carriage return is all the reading needs.
 bool read_physical_line(std::FILE* file, std::string& line) {
     line.clear();
-    char chunk[1024];
-    constexpr std::size_t last = sizeof chunk - 1;
     bool read_any = false;
     bool text_ended = false;
     for (;;) {
-        chunk[last] = '\n';
-        if (!std::fgets(chunk, sizeof chunk, file)) return read_any;
+        const int c = getc_unlocked(file);
+        if (c == EOF) return read_any;
         read_any = true;
-        const std::size_t length = std::strcspn(chunk, "\r\n");
-        if (!text_ended) line.append(chunk, length);
-        if (chunk[last] != '\0' || chunk[last - 1] == '\n') return true;
-        if (length < last) text_ended = true;
+        if (c == '\n') return true;
+        if (c == '\r') {
+            const int next = getc_unlocked(file);
+            if (next != '\n' && next != EOF) ungetc(next, file);
+            return true;
+        }
+        if (c == '\0') text_ended = true;
+        if (!text_ended) line.push_back(static_cast<char>(c));
     }
 }
 

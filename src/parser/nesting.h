@@ -5,6 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "core/regular_file.h"
 
 namespace zedmorph {
 
@@ -26,10 +32,17 @@ inline constexpr std::size_t expansion_allowance_per_source_byte = 256;
 // items, not only the text, must stay in proportion to the source.
 inline constexpr std::size_t base_statement_allowance = std::size_t{1} << 17;
 inline constexpr std::size_t statement_allowance_per_source_byte = 16;
-// Bytes that include files may bring in one run: a fixed allowance plus a
-// multiple of the bytes of the input file itself read so far, so that a
-// file including itself over and over is not read a thousand times.
-inline constexpr std::size_t base_include_allowance = std::size_t{1} << 22;
+// Steps that the conditions of #if may take in one run, in the same way: a
+// condition that reads a long define costs as much as that define, however
+// many conditions read it.
+inline constexpr std::size_t base_condition_steps = std::size_t{1} << 17;
+inline constexpr std::size_t condition_steps_per_source_byte = 16;
+// Bytes that include files read again may bring in one run: a fixed
+// allowance plus a multiple of the bytes of the input file read so far and
+// of every other file read once, so that a file including itself over and
+// over is read a few times, not a thousand. The first reading of a file
+// costs nothing: it is source like the input file.
+inline constexpr std::size_t base_include_allowance = std::size_t{1} << 16;
 inline constexpr std::size_t include_allowance_per_input_byte = 16;
 
 struct parse_nesting {
@@ -40,7 +53,14 @@ struct parse_nesting {
     std::size_t input_file_bytes = 0;  // of source_bytes, from the input file
     std::size_t expansion_bytes = 0;
     std::size_t expansion_statements = 0;
-    std::size_t include_bytes = 0;
+    std::size_t condition_steps = 0;
+    // The defines whose replacement overran the allowance, while the macro
+    // table has made `overruns_table_changes`.
+    std::unordered_set<const void*> define_overruns;
+    std::uint64_t overruns_table_changes = 0;
+    std::size_t include_bytes = 0;     // of files read again
+    std::size_t first_read_bytes = 0;  // of include files read for the first time
+    std::vector<file_identity> files_read;
 };
 
 inline parse_nesting nesting;
@@ -51,7 +71,11 @@ std::size_t expansion_allowance();
 // Whether expansions may make `count` more statements in this run.
 bool statements_allowed(std::size_t count);
 
-// Whether include files may bring in `bytes` more in this run.
-bool include_allowed(std::size_t bytes);
+// Steps that conditions may still take in this run.
+std::size_t condition_step_allowance();
+
+// Whether the include file `file` of `bytes` may be read now; counts it
+// when it may.
+bool include_allowed(std::FILE* file, std::size_t bytes);
 
 }  // namespace zedmorph

@@ -6,6 +6,7 @@
 #include "core/nocase.h"
 #include "core/source_origin.h"
 #include "parser/conditionals.h"
+#include "parser/define_substitution.h"
 #include "parser/directives.h"
 #include "parser/file_reading.h"
 #include "parser/lexer.h"
@@ -29,11 +30,17 @@ std::size_t equ_value_start(std::string_view line, std::size_t rest) {
     return p;
 }
 
+// The dialect's preprocessor has replaced the defined constants in an
+// equate's value before its assembler reads it.
+void define_equate_replaced(std::string_view name, std::string_view text) {
+    define_equate(name, replace_defines(text));
+}
+
 // `name .equ value` is `name = value`.
 void define_equ(std::string_view name, std::string_view value) {
     std::string text(1, '=');
     text.append(value);
-    define_equate(name, text);
+    define_equate_replaced(name, text);
 }
 
 // A line that starts in the first column with something else than a blank
@@ -59,7 +66,7 @@ void parse_label_field(std::string_view line) {
     if (rest == no_position) {
         define_label(word);
     } else if (line[rest] == '=') {
-        define_equate(word, line.substr(rest));
+        define_equate_replaced(word, line.substr(rest));
     } else if (const std::size_t value = equ_value_start(line, rest); value != no_position) {
         if (word.size() > 1 && word.back() == ':') word.pop_back();
         define_equ(word, line.substr(value));

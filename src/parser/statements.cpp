@@ -48,14 +48,18 @@ bool expansion_allowed(const std::string& use, std::string& expansion) {
 }
 
 // What a built-in macro expands to is not matched against the program's
-// macros again: a "#define jp DONT_USE" guard leaves JUMP_ working.
-void expand_and_parse(const std::string& use) {
+// macros again: a "#define jp DONT_USE" guard leaves JUMP_ working. The text
+// after the use is dropped, except after a constant (a define without
+// parameters), which the dialect's preprocessor replaced as text in place:
+// "#define LOADA ld a," makes "LOADA 5" the statement "ld a, 5".
+void expand_and_parse(const std::string& use, std::string_view after) {
     std::string expansion;
     if (!expansion_allowed(use, expansion)) {
         warn("******** WARNING: Macro expansion too deep %s\n", use.c_str());
         return;
     }
     const macro_definition& macro = *find_macro(use.substr(0, use.find('(')));
+    if (!macro.builtin && macro.parameter_count == 0) expansion.append(after);
     check_rom_call(macro, use);
     ++nesting.expansion_depth;
     parse_statements(expansion, !macro.builtin);
@@ -90,7 +94,7 @@ void parse_statement(std::string_view text, bool user_macros) {
     // are written inside the word.
     if (user_macros) {
         if (is_macro_use(mnemonic)) {
-            expand_and_parse(mnemonic);
+            expand_and_parse(mnemonic, text.substr(std::min(rest, text.size())));
             return;
         }
         check_macro_name_case(mnemonic);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 
 #include "core/nocase.h"
 #include "core/options.h"
@@ -45,87 +45,21 @@ std::vector<std::string_view> parameter_names(std::string_view list) {
     }
 }
 
-// For every body position, the first parameter in list order (empty ones
-// passed over) whose letters, case aside, follow there. An automaton over
-// the reversed names, run once over the reversed body, stands at each
-// position for every name that starts there; each state knows the
-// first-listed of those, so the work is linear in the body and the names
-// however many parameters share their first letters.
-// Four bytes a body byte: a parameter number always fits.
-using parameter_number = std::uint32_t;
-constexpr parameter_number no_parameter = UINT32_MAX;
-
-std::vector<parameter_number> first_parameter_at(std::string_view body,
-                                                 const std::vector<std::string_view>& names) {
-    struct state {
-        std::size_t fail = 0;
-        parameter_number first = no_parameter;
-    };
-    std::vector<state> states(1);
-    std::unordered_map<std::uint64_t, std::size_t> edges;
-    const auto edge = [](std::size_t from, unsigned char c) {
-        return (static_cast<std::uint64_t>(from) << 8) | c;
-    };
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].empty()) continue;
-        std::size_t at = 0;
-        for (std::size_t k = names[i].size(); k-- > 0;) {
-            const auto [it, added] =
-                edges.try_emplace(edge(at, fold_case(static_cast<unsigned char>(names[i][k]))),
-                                  states.size());
-            if (added) states.emplace_back();
-            at = it->second;
-        }
-        states[at].first = std::min(states[at].first, static_cast<parameter_number>(i));
-    }
-    // Fail links breadth first, so that a state's link is settled before it.
-    std::vector<std::vector<std::pair<unsigned char, std::size_t>>> children(states.size());
-    for (const auto& [key, to] : edges) {
-        const auto c = static_cast<unsigned char>(key & 0xFF);
-        children[static_cast<std::size_t>(key >> 8)].push_back({c, to});
-    }
-    const auto step = [&](std::size_t at, unsigned char c) {
-        while (true) {
-            const auto it = edges.find(edge(at, c));
-            if (it != edges.end()) return it->second;
-            if (at == 0) return std::size_t{0};
-            at = states[at].fail;
-        }
-    };
-    std::vector<std::size_t> queue;
-    for (const auto& [c, to] : children[0]) queue.push_back(to);
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-        const std::size_t from = queue[q];
-        states[from].first = std::min(states[from].first, states[states[from].fail].first);
-        for (const auto& [c, to] : children[from]) {
-            states[to].fail = step(states[from].fail, c);
-            queue.push_back(to);
-        }
-    }
-    std::vector<parameter_number> first(body.size(), no_parameter);
-    std::size_t at = 0;
-    for (std::size_t p = body.size(); p-- > 0;) {
-        at = step(at, fold_case(static_cast<unsigned char>(body[p])));
-        first[p] = states[at].first;
-    }
-    return first;
-}
-
 // Walks the body once; at each position the first parameter that matches is
 // taken out of the text, word boundaries disregarded.
-void mark_parameters(std::string_view body, const std::vector<std::string_view>& names,
+void mark_parameters(std::string_view body, const parameter_matcher& matcher,
                      macro_definition& macro) {
-    const std::vector<parameter_number> first = first_parameter_at(body, names);
-    macro.literal.reserve(body.size());
+    const std::vector<parameter_matcher::parameter_number> first = matcher.first_at(body);
+    macro.literal.reserve(macro.literal.size() + body.size());
     std::size_t p = 0;
     while (p < body.size()) {
-        const parameter_number match = first[p];
-        if (match == no_parameter) {
+        const parameter_matcher::parameter_number match = first[p];
+        if (match == parameter_matcher::no_parameter) {
             macro.literal += body[p++];
             continue;
         }
         macro.uses.push_back({macro.literal.size(), match});
-        p += names[match].size();
+        p += matcher.name_length(match);
     }
 }
 
@@ -141,8 +75,10 @@ std::size_t end_of_macro_argument(std::string_view list, std::size_t from) {
     return list.size();
 }
 
-// The definition that `name_text` and `body` make.
-macro_definition parsed_macro(std::string_view name_text, std::string_view body) {
+// The definition that `name_text` and `body` make, and the matcher of its
+// parameters (none without a list).
+macro_definition parsed_macro(std::string_view name_text, std::string_view body,
+                              std::optional<parameter_matcher>* matcher_out = nullptr) {
     const std::size_t open = name_text.find('(');
     const std::string_view name = name_text.substr(0, open);
     macro_definition macro;
@@ -152,31 +88,21 @@ macro_definition parsed_macro(std::string_view name_text, std::string_view body)
     } else {
         const std::vector<std::string_view> names = parameter_names(name_text.substr(open + 1));
         macro.parameter_count = names.size();
-        mark_parameters(body, names, macro);
+        parameter_matcher matcher(names);
+        mark_parameters(body, matcher, macro);
+        if (matcher_out) *matcher_out = std::move(matcher);
     }
     return macro;
 }
-
-// The latest definition, for #defcont, and whether it was the one that
-// took effect. A continuation is marked on its own and appended, so that a
-// long run of them costs no more than one long define.
-struct latest_definition {
-    bool exists = false;
-    bool in_force = false;
-    std::string name;
-    std::string parameter_list;  // the text after the name's "("
-};
-
-latest_definition latest;
 
 }  // namespace
 
 void macro_table::insert_if_absent(macro_definition definition) {
     keys_.remember(definition.name);
     const bool constant = !definition.builtin && definition.parameter_count == 0;
-    if (entries_.try_emplace(keys_.key(definition.name), std::move(definition)).second &&
-        constant) {
-        ++constants_;
+    if (entries_.try_emplace(keys_.key(definition.name), std::move(definition)).second) {
+        ++changes_;
+        if (constant) ++constants_;
     }
 }
 
@@ -198,28 +124,30 @@ void install_builtin_macros() {
         macro.builtin = true;
         macros.insert_if_absent(std::move(macro));
     }
-    latest = latest_definition{};
 }
 
 void define_macro(std::string_view name_text, std::string_view body) {
-    const std::size_t open = name_text.find('(');
-    latest = latest_definition{true, false, std::string(name_text.substr(0, open)), {}};
+    macro_continuation& latest = macros.latest();
+    latest = macro_continuation{};
+    latest.exists = true;
+    latest.name = name_text.substr(0, name_text.find('('));
     if (find_macro(latest.name)) return;
     latest.in_force = true;
-    if (open != std::string_view::npos) latest.parameter_list = name_text.substr(open + 1);
-    macros.insert_if_absent(parsed_macro(name_text, body));
+    macros.insert_if_absent(parsed_macro(name_text, body, &latest.matcher));
 }
 
 bool continue_macro(std::string_view text) {
+    const macro_continuation& latest = macros.latest();
     if (!latest.exists) return false;
     macro_definition* macro = latest.in_force ? macros.lookup(latest.name) : nullptr;
     if (!macro || text.empty()) return true;
     std::string more(1, ' ');
     more.append(text);
-    if (macro->parameter_count == 0) {
-        macro->literal += more;
+    macros.note_change();
+    if (latest.matcher) {
+        mark_parameters(more, *latest.matcher, *macro);
     } else {
-        mark_parameters(more, parameter_names(latest.parameter_list), *macro);
+        macro->literal += more;
     }
     return true;
 }

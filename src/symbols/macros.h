@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/text_map.h"
+#include "symbols/parameter_matcher.h"
 #include "symbols/name_keys.h"
 
 namespace zedmorph {
@@ -31,6 +33,16 @@ struct macro_definition {
     bool builtin = false;
 };
 
+// The latest definition, which #defcont continues, and whether it was the
+// one that took effect. Its parameter matcher is kept beside it, so that a
+// long run of continuations costs no more than one long define.
+struct macro_continuation {
+    bool exists = false;
+    bool in_force = false;
+    std::string name;
+    std::optional<parameter_matcher> matcher;  // none without a parameter list
+};
+
 class macro_table {
 public:
     // Adds the macro unless its name is already defined; the first
@@ -44,7 +56,14 @@ public:
         entries_.clear();
         keys_.clear();
         constants_ = 0;
+        latest_ = macro_continuation{};
+        changes_ = 0;
     }
+    macro_continuation& latest() { return latest_; }
+    // Counts every definition added and every body continued, so that what
+    // is known of the expansions can be dropped when they may have changed.
+    std::uint64_t changes() const { return changes_; }
+    void note_change() { ++changes_; }
     // Whether a program macro without parameters (a constant) is defined.
     bool has_constants() const { return constants_ != 0; }
     // From now on names match regardless of case; set while the table is
@@ -55,6 +74,8 @@ private:
     text_map<macro_definition> entries_;
     name_keys keys_;
     std::size_t constants_ = 0;
+    macro_continuation latest_;
+    std::uint64_t changes_ = 0;
 };
 
 inline macro_table macros;
