@@ -117,6 +117,7 @@ void emit(const char* format, ...) {
     va_end(again);
     va_end(args);
     if (output_rewrite) output_rewrite(line);
+    if (output_observer) output_observer(line);
     std::fwrite(line.data(), 1, line.size(), output_file);
 }
 
@@ -132,6 +133,14 @@ void warn(const char* format, ...) {
     va_start(args, format);
     std::va_list again;
     va_copy(again, args);
+    if (output_observer) {
+        std::va_list observed;
+        va_copy(observed, args);
+        std::string text;
+        format_general(text, format, observed);
+        va_end(observed);
+        output_observer(text);
+    }
     std::vfprintf(output_file, format, args);
     std::fputs(origin_prefix(current_origin).c_str(), console_file);
     std::vfprintf(console_file, format, again);

@@ -16,6 +16,10 @@ inline std::FILE* console_file = stdout;
 // output's dialect before it is written; none: written as formatted.
 inline void (*output_rewrite)(std::string& text) = nullptr;
 
+// Sees every piece of text written into the output file (the line map
+// counts its lines); none: nothing watches.
+inline void (*output_observer)(std::string_view text) = nullptr;
+
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
