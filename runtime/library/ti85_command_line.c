@@ -59,8 +59,10 @@ __attribute__((noreturn)) static void bad_value(const char *option, const char *
 {
     say_name();
     say_error(option);
-    say_error(" ");
-    say_input_text(value, text_length(value));
+    if (*value) {
+        say_error(" ");
+        say_input_text(value, text_length(value));
+    }
     say_error(": ");
     usage(problem);
 }
@@ -96,7 +98,7 @@ unsigned long read_input_file(const char *name, char *buffer, unsigned long size
         if (file < 0) bad_file(what, name, "cannot be opened\n");
         if (linux_call3(SYS_FSTAT, file, (long)&status, 0) < 0 ||
             (status.st_mode & S_FORMAT) != S_REGULAR)
-            bad_file(what, name, "is not a regular file (a FIFO or a device is not read)\n");
+            bad_file(what, name, "is not a regular file\n");
         note_input(status.st_dev, status.st_ino);
     }
     for (;;) {
