@@ -43,14 +43,20 @@ __attribute__((noreturn)) static void exit_with(int status)
     for (;;) {}
 }
 
-__attribute__((noreturn)) void usage(const char *problem)
+/* The rest of a message that names its problem, and the usage. */
+__attribute__((noreturn)) static void finish_usage(const char *problem)
 {
-    say_name();
     say_error(problem);
     say_name();
     say_error("usage: prog [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN]... "
               "[--pbm FILE] [--places FILE]\n");
     exit_with(STATUS_USAGE);
+}
+
+__attribute__((noreturn)) void usage(const char *problem)
+{
+    say_name();
+    finish_usage(problem);
 }
 
 /* "OPTION VALUE: problem" and the usage. */
@@ -64,7 +70,7 @@ __attribute__((noreturn)) static void bad_value(const char *option, const char *
         say_input_text(value, text_length(value));
     }
     say_error(": ");
-    usage(problem);
+    finish_usage(problem);
 }
 
 /* "the key script NAME: problem", status 1. */
@@ -182,11 +188,22 @@ static void check_image(const char *name)
     }
 }
 
+/* The program's own file is an input too. Opened rather than looked up:
+ * under user-mode emulation only an open of /proc/self/exe reaches the
+ * program (a lookup finds the emulator). */
+static void note_program_file(void)
+{
+    struct linux_stat status;
+    long file = linux_call3(SYS_OPEN, (long)"/proc/self/exe", O_READ, 0);
+    if (file < 0) return;
+    if (linux_call3(SYS_FSTAT, file, (long)&status, 0) >= 0) note_input(status.st_dev, status.st_ino);
+    linux_call3(SYS_CLOSE, file, 0, 0);
+}
+
 void read_command_line(long argc, char **argv, struct run_options *run)
 {
-    unsigned long device, inode;
     long i;
-    if (identify_file("/proc/self/exe", &device, &inode)) note_input(device, inode);
+    note_program_file();
     for (i = 1; i < argc; ++i) {
         const char *word = argv[i];
         const char *value = i + 1 < argc ? argv[i + 1] : 0;
@@ -199,7 +216,7 @@ void read_command_line(long argc, char **argv, struct run_options *run)
             say_name();
             say_error("unknown option ");
             say_input_text(word, text_length(word));
-            usage("\n");
+            finish_usage("\n");
         }
         if (!value) bad_value(word, "", "lacks its value\n");
         ++i;
