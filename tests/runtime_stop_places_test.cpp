@@ -97,7 +97,10 @@ TEST_F(RuntimeStopPlaces, PlaceInAnIncludeFileAsTyped) {
 TEST_F(RuntimeStopPlaces, WarningsNameTheSourceAsTyped) {
     std::filesystem::create_directory(dir_ + "/src");
     test::write_file(dir_ + "/src/prog.z80", " daa\n ret\n");
-    for (const char* typed : {"src/prog.z80", "./src/prog.z80"}) {
+    std::filesystem::create_directory(dir_ + "/my src");
+    test::write_file(dir_ + "/my src/my prog.z80", " daa\n ret\n");
+    test::write_file(dir_ + "/-prog.z80", " daa\n ret\n");
+    for (const char* typed : {"src/prog.z80", "./src/prog.z80", "my src/my prog.z80", "-prog.z80"}) {
         const test::process_result result = run_words({typed});
         EXPECT_EQ(0, result.status);
         EXPECT_EQ(std::string(typed) + ":1: ******** WARNING: Error on instruction daa , \n"
