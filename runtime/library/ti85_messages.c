@@ -48,10 +48,9 @@ void say_escaped(const char *text, unsigned long length)
     unsigned long i;
     for (i = 0; i < length; ++i) {
         unsigned char c = (unsigned char)text[i];
-        if (c < 0x20 || c >= 0x7F || c == '\\') {
+        if (c < 0x20 || c >= 0x7F) {
             char escaped[4] = {'\\', 'x', hex_digits[c >> 4], hex_digits[c & 15]};
-            if (c == '\\') write_all(2, "\\\\", 2);
-            else write_all(2, escaped, 4);
+            write_all(2, escaped, 4);
         } else {
             write_all(2, text + i, 1);
         }

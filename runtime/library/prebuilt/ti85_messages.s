@@ -167,38 +167,43 @@ say_hex4:
 	addq.l #4,%sp
 	rts
 	.size	say_hex4, .-say_hex4
-	.section	.rodata.str1.1,"aMS",@progbits,1
-.LC0:
-	.string	"\\\\"
-	.text
 	.align	2
 	.globl	say_escaped
 	.type	say_escaped, @function
 say_escaped:
 	subq.l #4,%sp
-	movem.l #16160,-(%sp)
-	tst.l 40(%sp)
+	movem.l #15408,-(%sp)
+	tst.l 36(%sp)
 	jeq .L58
-	move.l 36(%sp),%a1
-	move.l 40(%sp),%d4
-	add.l %a1,%d4
+	move.l 32(%sp),%a2
+	move.l 36(%sp),%d4
+	add.l %a2,%d4
 	move.w #23672,%d5
-	lea hex_digits,%a2
-	move.l #1551381827,%d6
-.L69:
-	move.l %a1,%d7
-	move.b (%a1)+,%d0
+	lea hex_digits,%a3
+.L66:
+	move.l %a2,%a1
+	move.b (%a2)+,%d0
 	move.b %d0,%d1
 	add.b #-32,%d1
 	cmp.b #94,%d1
-	jhi .L60
-	cmp.b #92,%d0
-	jeq .L61
-	move.w #1,%a0
-.L62:
+	jls .L67
+	move.w %d5,24(%sp)
+	move.b %d0,%d1
+	lsr.b #4,%d1
+	and.l #255,%d1
+	move.b (%a3,%d1.l),%d1
+	and.w #255,%d1
+	lsl.w #8,%d1
+	moveq #15,%d2
+	and.l %d2,%d0
+	move.b (%a3,%d0.l),%d1
+	move.w %d1,26(%sp)
+	lea (24,%sp),%a1
+	move.w #4,%a0
+.L63:
 	moveq #4,%d0
 	moveq #2,%d1
-	move.l %d7,%d2
+	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
 | 50 "library/linux_syscalls.h" 1
@@ -207,39 +212,26 @@ say_escaped:
 #NO_APP
 	moveq #-4,%d1
 	cmp.l %d0,%d1
-	jeq .L62
+	jeq .L63
 	tst.l %d0
-	jle .L67
-	add.l %d0,%d7
+	jle .L64
+	add.l %d0,%a1
 	sub.l %d0,%a0
 	cmp.w #0,%a0
-	jne .L62
-.L67:
-	cmp.l %a1,%d4
-	jne .L69
+	jne .L63
+.L64:
+	cmp.l %a2,%d4
+	jne .L66
 .L58:
-	movem.l (%sp)+,#1276
+	movem.l (%sp)+,#3132
 	addq.l #4,%sp
 	rts
+.L67:
+	move.w #1,%a0
 .L60:
-	move.w %d5,28(%sp)
-	move.b %d0,%d1
-	lsr.b #4,%d1
-	and.l #255,%d1
-	move.b (%a2,%d1.l),%d1
-	and.w #255,%d1
-	lsl.w #8,%d1
-	moveq #15,%d2
-	and.l %d2,%d0
-	move.b (%a2,%d0.l),%d1
-	move.w %d1,30(%sp)
-	moveq #28,%d7
-	add.l %sp,%d7
-	move.w #4,%a0
-.L63:
 	moveq #4,%d0
 	moveq #2,%d1
-	move.l %d7,%d2
+	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
 | 50 "library/linux_syscalls.h" 1
@@ -248,45 +240,19 @@ say_escaped:
 #NO_APP
 	moveq #-4,%d2
 	cmp.l %d0,%d2
-	jeq .L63
+	jeq .L60
 	tst.l %d0
-	jle .L67
-	add.l %d0,%d7
+	jle .L64
+	add.l %d0,%a1
 	sub.l %d0,%a0
 	cmp.w #0,%a0
-	jne .L63
-	cmp.l %a1,%d4
-	jne .L69
-	jra .L58
-.L61:
-	move.l %d6,28(%sp)
-	move.l #.LC0,%d7
-	move.w #2,%a0
-.L70:
-	moveq #4,%d0
-	moveq #2,%d1
-	move.l %d7,%d2
-	move.l %a0,%d3
-#APP
-| 50 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	moveq #-4,%d1
-	cmp.l %d0,%d1
-	jeq .L70
-	tst.l %d0
-	jle .L67
-	add.l %d0,%d7
-	sub.l %d0,%a0
-	cmp.w #0,%a0
-	jne .L70
-	cmp.l %a1,%d4
-	jne .L69
+	jne .L60
+	cmp.l %a2,%d4
+	jne .L66
 	jra .L58
 	.size	say_escaped, .-say_escaped
-	.section	.rodata.str1.1
-.LC1:
+	.section	.rodata.str1.1,"aMS",@progbits,1
+.LC0:
 	.string	"..."
 	.text
 	.align	2
@@ -299,29 +265,29 @@ say_input_text:
 	move.l %d2,%d0
 	moveq #40,%d1
 	cmp.l %d2,%d1
-	jcc .L90
+	jcc .L87
 	moveq #40,%d0
-.L90:
+.L87:
 	move.l %d0,-(%sp)
 	move.l 16(%sp),-(%sp)
 	jsr say_escaped
 	addq.l #8,%sp
 	moveq #40,%d0
 	cmp.l %d2,%d0
-	jcs .L104
-.L89:
+	jcs .L101
+.L86:
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%d3
 	rts
-.L104:
-	lea .LC1+1,%a1
+.L101:
+	lea .LC0+1,%a1
 	sub.l %a0,%a0
-.L92:
+.L89:
 	addq.l #1,%a0
 	tst.b (%a1)+
-	jne .L92
-	lea .LC1,%a1
-.L94:
+	jne .L89
+	lea .LC0,%a1
+.L91:
 	moveq #4,%d0
 	moveq #2,%d1
 	move.l %a1,%d2
@@ -333,13 +299,13 @@ say_input_text:
 #NO_APP
 	moveq #-4,%d1
 	cmp.l %d0,%d1
-	jeq .L94
+	jeq .L91
 	tst.l %d0
-	jle .L89
+	jle .L86
 	add.l %d0,%a1
 	sub.l %d0,%a0
 	cmp.w #0,%a0
-	jne .L94
+	jne .L91
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%d3
 	rts
