@@ -47,7 +47,8 @@ __rt_half_sp:
         dc.b    0
         EVEN
 
-* __ADDR met a Z80 address below $8000 (in d0).
+* __ADDR met a Z80 address below $8000 (in d0); its call leaves the place
+* in the program on the stack, for the message.
 __rt_rom_pointer:
         move.l  d0,-(sp)
         jsr     __rt_outside
@@ -55,7 +56,9 @@ __rt_rom_pointer:
 * __ADDR n: an = the 68000 address of the Z80 address in the low word of dn.
 __ADDR  MACRO
         move.w  d\1,d0
-        bpl     __rt_rom_pointer
+        bmi.s   __a\@
+        jsr     __rt_rom_pointer
+__a\@:
         IFEQ    __TURBO
         add.w   #$1000,d0
         and.w   #$7FFF,d0
@@ -88,8 +91,8 @@ __LDDR  MACRO
 * rst n: a call of the restart address n in the ROM, which is not modelled:
 * the run stops there, as at a pointer into the ROM.
 __RST   MACRO
-        move.l  #\1,d0
-        bra     __rt_rom_pointer
+        move.l  #\1,-(sp)
+        jsr     __rt_restart
         ENDM
 
 * ld a,r: a byte that changes from read to read, into A.

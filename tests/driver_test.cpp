@@ -22,6 +22,7 @@ const std::string usage_options =
     "cleanup        Make cleaned up Z80 source instead of converting\n"
     "nooriginal     Don't put original lines as comments in 68K output\n"
     "strict         Exit with status 1 when the run wrote any warning\n"
+    "map            Also write outfile.map: the source line of each output line\n"
     "\nCode conversion options - Refer to manual for complete descriptions\n"
     "exs            Stores stack return values as Z80 addresses\n"
     "smc1           Handle self-modifying code like 'ld (&code+1),a'\n"

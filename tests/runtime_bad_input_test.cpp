@@ -25,12 +25,13 @@ TEST_F(RuntimeBadInput, KeyScriptRunsOut) {
     EXPECT_NE(std::string::npos, result.err.find("the key script ran out")) << result.err;
 }
 
-// The converter's console warnings begin with the file and line, and a
-// count ends them; both reach standard error, the banner does not.
+// The converter's console warnings begin with the file (as the user named
+// it) and line, and a count ends them; both reach standard error, the
+// banner does not.
 TEST_F(RuntimeBadInput, ConverterWarningsReachStandardError) {
     const test::process_result result = run(" daa\n ret\n", {});
     EXPECT_EQ(0, result.status);
-    EXPECT_EQ("./prog.z80:1: ******** WARNING: Error on instruction daa , \n"
+    EXPECT_EQ("prog.z80:1: ******** WARNING: Error on instruction daa , \n"
               "1 warning: 1 Error on instruction\n",
               result.err);
 }
@@ -38,7 +39,7 @@ TEST_F(RuntimeBadInput, ConverterWarningsReachStandardError) {
 TEST_F(RuntimeBadInput, UnknownKeyName) {
     const test::process_result result = run(" ret\n", {}, "enter\nbanana\n");
     EXPECT_EQ(5, result.status);
-    EXPECT_EQ("unknown key banana at line 2\n", result.err);
+    EXPECT_EQ("zedmorph-run: unknown key banana at line 2\n", result.err);
 }
 
 TEST_F(RuntimeBadInput, PointerOutsideTheModelledMemory) {

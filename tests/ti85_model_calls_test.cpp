@@ -15,9 +15,9 @@ TEST_F(Ti85Model, KeyScriptErrorsNameTheLine) {
         {"enter\nfoo\n", -1, "unknown key foo at line 2\n"},
         {"  ENTER \n\n# a comment\nF1\nUp 3\n2nd\n(-)\n)\n*", 0, ""},
         {"Enter\r\nbanana\r\n", -1, "unknown key banana at line 2\n"},
-        {"right 0", -1, "unknown key right 0 at line 1\n"},
-        {"right x", -1, "unknown key right x at line 1\n"},
-        {"none 65535\nnone 65536", -1, "unknown key none 65536 at line 2\n"},
+        {"right 0", -1, "bad count (not from 1 to 65535) in right 0 at line 1\n"},
+        {"right x", -1, "bad count (not from 1 to 65535) in right x at line 1\n"},
+        {"none 65535\nnone 65536", -1, "bad count (not from 1 to 65535) in none 65536 at line 2\n"},
         {"f6", -1, "unknown key f6 at line 1\n"},
         {"", 0, ""},
     };

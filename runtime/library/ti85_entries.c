@@ -3,10 +3,11 @@
 #include "../model/ti85_model.h"
 #include "ti85_host.h"
 
-/* The registers a library entry saved: d1-d7, then a0-a6. */
+/* The registers a library entry saved: d1-d7, then a0-a6; above them the
+ * return address of the program's call. */
 enum {
     SAVED_D1 = 0, SAVED_D2 = 1, SAVED_D3 = 2, SAVED_D4 = 3, SAVED_D5 = 4, SAVED_D6 = 5, SAVED_D7 = 6,
-    SAVED_A0 = 7, SAVED_A3 = 10, SAVED_A4 = 11
+    SAVED_A0 = 7, SAVED_A3 = 10, SAVED_A4 = 11, SAVED_RETURN = 14
 };
 
 /* A Z80 register lives in the low byte or word of its 68000 register. */
@@ -23,8 +24,11 @@ static void set_low_word(unsigned long *saved, int reg, unsigned short value)
 static void take_status(enum ti85_status status)
 {
     if (status == TI85_EXIT) end_run(STATUS_DONE);
-    if (status == TI85_NO_KEYS)
-        stop_run(STATUS_NO_KEYS, "zedmorph-run: the key script ran out while a key was waited for\n");
+    if (status == TI85_NO_KEYS) {
+        say_name();
+        say_place(last_call_place);
+        stop_run(STATUS_NO_KEYS, "stopped: the key script ran out while a key was waited for\n");
+    }
 }
 
 /* The Z80 registers from their 68000 places, for the model and --state. */
@@ -48,6 +52,7 @@ void __rt_call(long call, unsigned long *saved)
 {
     unsigned char *flag_word = (unsigned char *)saved[SAVED_A0];
     enum ti85_status status;
+    last_call_place = saved[SAVED_RETURN];
     take_registers(saved);
     status = ti85_call((enum ti85_call)call, &last_regs);
     set_low_byte(saved, SAVED_D7, last_regs.a);
@@ -69,6 +74,7 @@ __attribute__((noreturn)) void __rt_finish(unsigned long *saved)
 void __rt_halt(long unused, const unsigned long *saved)
 {
     (void)unused;
+    last_call_place = saved[SAVED_RETURN];
     take_registers(saved);
     if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE);
 }
@@ -77,12 +83,14 @@ void __rt_halt(long unused, const unsigned long *saved)
 void __rt_port_in(long unused, unsigned long *saved)
 {
     (void)unused;
+    last_call_place = saved[SAVED_RETURN];
     set_low_byte(saved, SAVED_D7, ti85_port_in((unsigned char)saved[SAVED_D1]));
 }
 
 void __rt_port_out(long unused, const unsigned long *saved)
 {
     (void)unused;
+    last_call_place = saved[SAVED_RETURN];
     ti85_port_out((unsigned char)saved[SAVED_D1], (unsigned char)saved[SAVED_D7]);
 }
 
@@ -93,6 +101,7 @@ void __rt_block_move(long step, unsigned long *saved)
     unsigned short bc = (unsigned short)saved[SAVED_D2];
     unsigned short de = (unsigned short)saved[SAVED_D3];
     unsigned short hl = (unsigned short)saved[SAVED_D4];
+    last_call_place = saved[SAVED_RETURN];
     do {
         ti85_poke(de, ti85_peek(hl));
         de = (unsigned short)(de + step);

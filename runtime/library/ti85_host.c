@@ -1,9 +1,11 @@
-/* The host side of a converted program on 68000 Linux: the command line,
- * the Z80 memory as the include file lays it out, the end of the run, and
- * the traps that end a run gone wrong. The TI-85 itself is the model. */
+/* The host side of a converted program on 68000 Linux: the Z80 memory as
+ * the include file lays it out, the end of the run, and the traps that end
+ * a run gone wrong, each naming the place in the source where it stopped.
+ * The TI-85 itself is the model; the command line is ti85_command_line.c. */
 #include "../model/ti85_memory_map.h"
 #include "../model/ti85_model.h"
 #include "linux_syscalls.h"
+#include "ti85_command_line.h"
 #include "ti85_host.h"
 
 /* Set by the include file (sim_ti85.h / sim-ti85.h): where a0 points and
@@ -11,17 +13,27 @@
 extern unsigned char *const __rt_window;
 extern const unsigned short __rt_turbo;
 
+enum {
+    SECONDS_PER_STEP_UNIT = 1000000,
+    /* A Z80 stack holds at most 64 KB; with the 68000's four-byte return
+     * addresses and the library's frames a program that is sound stays far
+     * below this depth, and one that calls or pushes without end reaches it
+     * in a fraction of a second. */
+    STACK_DEPTH = 256 * 1024, PAGE_SIZE = 4096,
+    /* The signal handlers run here, so that a full stack can still be
+     * reported. */
+    SIGNAL_STACK_SIZE = 64 * 1024
+};
 
-enum { MAX_DUMPS = 16, KEY_SCRIPT_SIZE = 1 << 18, SECONDS_PER_STEP_UNIT = 1000000 };
-
-static struct { unsigned short start, length; } dumps[MAX_DUMPS];
-static int dump_count;
-static int want_state;
-static const char *pbm_name;
+static struct run_options run;
 static char key_script[KEY_SCRIPT_SIZE];
+static unsigned long stack_floor;  /* below it the stack has overflowed */
+static char signal_stack[SIGNAL_STACK_SIZE];
 
 struct ti85_regs last_regs;
 unsigned short last_ix, last_iy;
+unsigned long last_call_place;
+int output_failed;
 
 static unsigned long text_length(const char *text)
 {
@@ -30,29 +42,23 @@ static unsigned long text_length(const char *text)
     return n;
 }
 
-/* The model's messages about the key script are errors of the run. */
+/* The model's messages about the key script are errors of the run: each
+ * line begins with the program's name, and the script's own text in them
+ * is escaped. */
 static int model_writes_errors;
+static int model_line_started;
 
 void ti85_write(const char *text, unsigned long length)
 {
-    linux_call3(SYS_WRITE, model_writes_errors ? 2 : 1, (long)text, (long)length);
-}
-
-static void say_error(const char *text)
-{
-    linux_call3(SYS_WRITE, 2, (long)text, (long)text_length(text));
-}
-
-static void say_hex_error(const char *before, unsigned short value, const char *after)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    char hex[5];
-    int i;
-    for (i = 0; i < 4; ++i) hex[i] = digits[(value >> (12 - 4 * i)) & 15];
-    hex[4] = 0;
-    say_error(before);
-    say_error(hex);
-    say_error(after);
+    if (model_writes_errors) {
+        int ends_line = length > 0 && text[length - 1] == '\n';
+        if (!model_line_started) say_name();
+        model_line_started = !ends_line;
+        say_input_text(text, ends_line ? length - 1 : length);
+        if (ends_line) say_error("\n");
+        return;
+    }
+    if (!output_failed && !write_all(1, text, length)) output_failed = 1;
 }
 
 /* The same rule as __ADDR and the a0-relative operands. Without turbo a0
@@ -70,33 +76,55 @@ unsigned char ti85_peek(unsigned short address) { return *z80_byte(address); }
 void ti85_poke(unsigned short address, unsigned char value) { *z80_byte(address) = value; }
 
 /* The LCD as a PBM image (P4): VIDEO_MEM's layout is the format's own, a
- * set bit a dark pixel, rows from the top, the leftmost pixel in the top bit. */
+ * set bit a dark pixel, rows from the top, the leftmost pixel in the top bit.
+ * Opened without waiting, so that a FIFO put in the file's place since the
+ * start cannot hold the end of the run. */
 static void write_pbm(const char *name)
 {
     static const char header[] = "P4\n128 64\n";
     unsigned char row[TI85_LCD_ROW_BYTES];
+    struct linux_stat status;
     unsigned short y, x;
-    long file = linux_call3(SYS_OPEN, (long)name, O_WRONLY_CREATE_TRUNCATE, 0644);
-    if (file < 0) {
-        say_error("zedmorph-run: cannot write the PBM image\n");
-        return;
-    }
-    linux_call3(SYS_WRITE, file, (long)header, (long)(sizeof header - 1));
-    for (y = 0; y < TI85_LCD_HEIGHT; ++y) {
+    int ok;
+    long file = linux_call3(SYS_OPEN, (long)name, O_WRONLY_CREATE_TRUNCATE | O_NONBLOCK, 0644);
+    ok = file >= 0 && linux_call3(SYS_FSTAT, file, (long)&status, 0) >= 0 &&
+         (status.st_mode & S_FORMAT) == S_REGULAR;
+    ok = ok && write_all(file, header, sizeof header - 1);
+    for (y = 0; ok && y < TI85_LCD_HEIGHT; ++y) {
         for (x = 0; x < TI85_LCD_ROW_BYTES; ++x)
             row[x] = ti85_peek((unsigned short)(TI85_VIDEO_MEM + y * TI85_LCD_ROW_BYTES + x));
-        linux_call3(SYS_WRITE, file, (long)row, TI85_LCD_ROW_BYTES);
+        ok = write_all(file, (const char *)row, TI85_LCD_ROW_BYTES);
     }
-    linux_call3(SYS_CLOSE, file, 0, 0);
+    if (file >= 0 && linux_call3(SYS_CLOSE, file, 0, 0) < 0) ok = 0;
+    if (!ok) {
+        say_name();
+        say_error("cannot write the PBM image ");
+        say_input_text(name, text_length(name));
+        say_error("\n");
+        output_failed = 1;
+    }
 }
 
 __attribute__((noreturn)) void end_run(int status)
 {
+    static int ending;
     int i;
+    if (ending) {
+        /* A trap while the screens were written: they are lost. */
+        linux_call3(SYS_EXIT_GROUP, status, 0, 0);
+        for (;;) {}
+    }
+    ending = 1;
+    linux_call3(SYS_ALARM, 0, 0, 0);
     ti85_write_screens();
-    if (pbm_name) write_pbm(pbm_name);
-    if (want_state) ti85_write_state(&last_regs, last_ix, last_iy);
-    for (i = 0; i < dump_count; ++i) ti85_write_memory(dumps[i].start, dumps[i].length);
+    if (run.pbm_name) write_pbm(run.pbm_name);
+    if (run.want_state) ti85_write_state(&last_regs, last_ix, last_iy);
+    for (i = 0; i < run.dump_count; ++i) ti85_write_memory(run.dumps[i].start, run.dumps[i].length);
+    if (output_failed && status == STATUS_DONE) {
+        say_name();
+        say_error("the screens or the image could not be written\n");
+        status = STATUS_WRITE;
+    }
     linux_call3(SYS_EXIT_GROUP, status, 0, 0);
     for (;;) {}
 }
@@ -107,109 +135,83 @@ __attribute__((noreturn)) void stop_run(int status, const char *message)
     end_run(status);
 }
 
-
-/* __ADDR met a pointer into the ROM, which is not modelled. */
-__attribute__((noreturn)) void __rt_outside(unsigned long address)
+/* __ADDR met a pointer into the ROM, which is not modelled; place is the
+ * return address of the include file's check. */
+__attribute__((noreturn)) void __rt_outside(unsigned long address, unsigned long place)
 {
-    say_hex_error("zedmorph-run: the program used $", (unsigned short)address,
-                  " as a pointer: outside the modelled memory (the ROM is not modelled)\n");
-    end_run(STATUS_OUTSIDE);
-}
-
-static void on_alarm(int signal)
-{
-    (void)signal;
-    stop_run(STATUS_STEPS, "zedmorph-run: the step limit was reached (the program did not end)\n");
-}
-
-static void on_fault(int signal)
-{
-    (void)signal;
+    say_name();
+    say_place(place);
+    say_error("stopped: the program used $");
+    say_hex4((unsigned short)address);
     stop_run(STATUS_OUTSIDE,
-             "zedmorph-run: the program reached outside the modelled memory (bus error, "
+             " as a pointer: outside the modelled memory (the ROM is not modelled)\n");
+}
+
+/* rst n calls the ROM, which is not modelled. */
+__attribute__((noreturn)) void __rt_restart(unsigned long number)
+{
+    say_name();
+    say_place((unsigned long)__builtin_return_address(0));
+    say_error("stopped: rst $");
+    say_hex4((unsigned short)number);
+    stop_run(STATUS_OUTSIDE, " calls the ROM, which is not modelled\n");
+}
+
+/* Where the program was: the interrupted instruction when it is the
+ * program's, otherwise (inside the library or the model) the last library
+ * call. */
+static void say_interrupted_place(const struct linux_sigcontext *context)
+{
+    if (!say_place_of_instruction(context->sc_pc) && last_call_place != 0)
+        say_place(last_call_place);
+}
+
+static void on_alarm(int signal, int code, struct linux_sigcontext *context)
+{
+    (void)signal, (void)code;
+    say_name();
+    say_interrupted_place(context);
+    say_error("stopped: ");
+    stop_run(STATUS_STEPS, "the step limit was reached (the program did not end)\n");
+}
+
+static void on_fault(int signal, int code, struct linux_sigcontext *context)
+{
+    (void)signal, (void)code;
+    say_name();
+    say_interrupted_place(context);
+    say_error("stopped: ");
+    if (context->sc_usp < stack_floor + PAGE_SIZE)
+        stop_run(STATUS_STACK, "the stack overflowed (more than 256 KB of calls and pushes "
+                               "that were not undone)\n");
+    stop_run(STATUS_OUTSIDE,
+             "the program reached outside the modelled memory (bus error, "
              "segmentation fault or illegal instruction)\n");
 }
 
-static void catch_signal(int number, void (*handler)(int))
+static void catch_signal(int number, void (*handler)(int, int, struct linux_sigcontext *))
 {
-    /* Handler first in either layout; the flags, restorer and mask stay 0:
-     * the handlers never return. */
-    unsigned long action[5] = {(unsigned long)handler, 0, 0, 0, 0};
+    /* Handler, flags, restorer, mask; the handlers never return. */
+    unsigned long action[5] = {(unsigned long)handler, SA_ONSTACK, 0, 0, 0};
     linux_call4(SYS_RT_SIGACTION, number, (long)action, 0, 8);
 }
 
-static int is_word(const char *a, const char *b)
+static void ignore_signal(int number)
 {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
+    unsigned long action[5] = {1 /* SIG_IGN */, 0, 0, 0, 0};
+    linux_call4(SYS_RT_SIGACTION, number, (long)action, 0, 8);
 }
 
-static int parse_hex(const char **text, unsigned long *value)
+/* A page below the allowed depth that no access may touch, and a stack of
+ * its own for the handlers, so that an overflow is reported, not fatal. A
+ * failure (a smaller stack than the depth) leaves the system's own end of
+ * the stack, which is caught alike. */
+static void guard_stack(unsigned long start)
 {
-    const char *p = *text;
-    unsigned long v = 0;
-    if (*p == '$') ++p;
-    if (!*p) return 0;
-    for (; *p && *p != ':'; ++p) {
-        int digit;
-        if (*p >= '0' && *p <= '9') digit = *p - '0';
-        else if (*p >= 'a' && *p <= 'f') digit = *p - 'a' + 10;
-        else if (*p >= 'A' && *p <= 'F') digit = *p - 'A' + 10;
-        else return 0;
-        if (v > 0xFFFFu) return 0;
-        v = v * 16 + (unsigned long)digit;
-    }
-    *text = p;
-    *value = v;
-    return 1;
-}
-
-static int parse_decimal(const char *p, unsigned long *value)
-{
-    unsigned long v = 0;
-    if (!*p) return 0;
-    for (; *p; ++p) {
-        if (*p < '0' || *p > '9' || v > 400000000ul) return 0;
-        v = v * 10 + (unsigned long)(*p - '0');
-    }
-    *value = v;
-    return 1;
-}
-
-__attribute__((noreturn)) static void usage(const char *problem)
-{
-    say_error(problem);
-    say_error("usage: prog [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN]... [--pbm FILE]\n");
-    linux_call3(SYS_EXIT_GROUP, STATUS_USAGE, 0, 0);
-    for (;;) {}
-}
-
-static unsigned long read_key_script(const char *name)
-{
-    unsigned long length = 0;
-    long file = is_word(name, "-") ? 0 : linux_call3(SYS_OPEN, (long)name, 0, 0);
-    if (file < 0) usage("zedmorph-run: cannot open the key script\n");
-    for (;;) {
-        long got = linux_call3(SYS_READ, file, (long)(key_script + length),
-                               (long)(KEY_SCRIPT_SIZE - length));
-        if (got < 0) usage("zedmorph-run: cannot read the key script\n");
-        if (got == 0) break;
-        length += (unsigned long)got;
-        if (length == KEY_SCRIPT_SIZE) usage("zedmorph-run: the key script is longer than 256 KB\n");
-    }
-    if (file != 0) linux_call3(SYS_CLOSE, file, 0, 0);
-    return length;
-}
-
-static void add_dump(const char *text)
-{
-    unsigned long start, length;
-    if (dump_count == MAX_DUMPS) usage("zedmorph-run: at most 16 --dump\n");
-    if (!parse_hex(&text, &start) || *text != ':' || (++text, !parse_hex(&text, &length)) || *text)
-        usage("zedmorph-run: --dump takes ADDR:LEN in hexadecimal\n");
-    dumps[dump_count].start = (unsigned short)start;
-    dumps[dump_count].length = (unsigned short)length;
-    ++dump_count;
+    unsigned long alternate[3] = {(unsigned long)signal_stack, 0, SIGNAL_STACK_SIZE};
+    stack_floor = (start - STACK_DEPTH) & ~(unsigned long)(PAGE_SIZE - 1);
+    linux_call3(SYS_MPROTECT, (long)(stack_floor - PAGE_SIZE), PAGE_SIZE, 0);
+    linux_call3(SYS_SIGALTSTACK, (long)alternate, 0, 0);
 }
 
 /* The limit in whole seconds, rounded up (no division: the 68000 has no
@@ -228,41 +230,29 @@ static unsigned long seconds_for(unsigned long steps)
  * the start-up before the program runs. */
 void __rt_start(long *stack)
 {
-    long argc = stack[0];
-    char **argv = (char **)(stack + 1);
-    unsigned long steps = 10 * SECONDS_PER_STEP_UNIT;
-    unsigned long key_length = 0;
     static int started;
-    long i;
-    if (started) stop_run(STATUS_OUTSIDE, "zedmorph-run: the program ran into the runtime's start-up\n");
+    unsigned long no_core[2] = {0, 0};
+    if (started) stop_run(STATUS_OUTSIDE, "zedmorph-run: stopped: the program ran into the runtime's start-up\n");
     started = 1;
+    /* A run that goes wrong is reported; a core file of the emulator would
+     * only fill the folder. */
+    linux_call3(SYS_SETRLIMIT, RLIMIT_CORE, (long)no_core, 0);
     ti85_reset();
     ti85_poke(TI85_PROGRAM_ADDR, 0); /* labels are absolute already */
     ti85_poke(TI85_PROGRAM_ADDR + 1, 0);
-    for (i = 1; i < argc; ++i) {
-        const char *word = argv[i];
-        const char *value = i + 1 < argc ? argv[i + 1] : 0;
-        if (is_word(word, "--state")) {
-            want_state = 1;
-            continue;
-        }
-        if (!value) usage("zedmorph-run: an option lacks its value\n");
-        ++i;
-        if (is_word(word, "--keys")) key_length = read_key_script(value);
-        else if (is_word(word, "--steps")) {
-            if (!parse_decimal(value, &steps) || steps == 0) usage("zedmorph-run: --steps takes a positive number\n");
-        } else if (is_word(word, "--dump")) add_dump(value);
-        else if (is_word(word, "--pbm")) pbm_name = value;
-        else usage("zedmorph-run: unknown option\n");
-    }
+    run.steps = DEFAULT_STEPS;
+    run.key_script = key_script;
+    read_command_line(stack[0], (char **)(stack + 1), &run);
     model_writes_errors = 1;
-    if (ti85_set_keys(key_script, key_length) != 0) linux_call3(SYS_EXIT_GROUP, STATUS_BAD_KEYS, 0, 0);
+    if (ti85_set_keys(key_script, run.key_length) != 0) linux_call3(SYS_EXIT_GROUP, STATUS_BAD_KEYS, 0, 0);
     model_writes_errors = 0;
-    catch_signal(14, on_alarm);
-    catch_signal(4, on_fault);
-    catch_signal(7, on_fault);
-    catch_signal(11, on_fault);
-    linux_call3(SYS_ALARM, (long)seconds_for(steps), 0, 0);
+    guard_stack((unsigned long)stack);
+    ignore_signal(SIGNAL_PIPE);
+    catch_signal(SIGNAL_ALRM, on_alarm);
+    catch_signal(SIGNAL_ILL, on_fault);
+    catch_signal(SIGNAL_BUS, on_fault);
+    catch_signal(SIGNAL_SEGV, on_fault);
+    linux_call3(SYS_ALARM, (long)seconds_for(run.steps), 0, 0);
 }
 
 /* The 68000 address of a Z80 address, for the start-up's IY. */

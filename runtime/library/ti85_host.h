@@ -1,5 +1,5 @@
-/* Shared by the host side of the runtime (ti85_host.c) and the library
- * entries (ti85_entries.c). */
+/* Shared by the host side of the runtime (ti85_host.c and its neighbours)
+ * and the library entries (ti85_entries.c). */
 #ifndef TI85_HOST_H
 #define TI85_HOST_H
 
@@ -7,12 +7,16 @@
 
 enum exit_status {
     STATUS_DONE = 0, STATUS_USAGE = 1, STATUS_NO_KEYS = 2, STATUS_STEPS = 3,
-    STATUS_OUTSIDE = 4, STATUS_BAD_KEYS = 5
+    STATUS_OUTSIDE = 4, STATUS_BAD_KEYS = 5, STATUS_STACK = 6, STATUS_WRITE = 7
 };
 
 /* The registers at the last library call (or at the end), for --state. */
 extern struct ti85_regs last_regs;
 extern unsigned short last_ix, last_iy;
+
+/* The return address of the last library call: where the program was when
+ * the run stops inside the library. */
+extern unsigned long last_call_place;
 
 /* The 68000 byte that holds a Z80 address. */
 unsigned char *z80_byte(unsigned short address);
@@ -21,5 +25,43 @@ unsigned char *z80_byte(unsigned short address);
  * status; stop_run first writes message to standard error. */
 __attribute__((noreturn)) void end_run(int status);
 __attribute__((noreturn)) void stop_run(int status, const char *message);
+
+/* Writes to standard error the source place of a 68000 code address (an address inside
+ * the converted program, such as a return address into it), so that the user sees it as
+ * "file:line: " before the message that follows. */
+void say_place(unsigned long code_address);
+
+/* The same for the address of an instruction itself (an interrupted or
+ * faulting program counter). */
+int say_place_of_instruction(unsigned long code_address);  /* 0: no place known */
+
+/* The table say_place reads (zedmorph-run makes it; see ti85_places.c). */
+void load_places(const char *name);
+
+/* Messages on standard error. Every message begins with the program's name
+ * (say_name); text that comes from an input goes through say_input_text. */
+void say_error(const char *text);
+void say_name(void);
+void say_input_text(const char *text, unsigned long length);  /* cut after 40 bytes */
+void say_escaped(const char *text, unsigned long length);     /* whole */
+void say_hex4(unsigned short value);
+
+/* The end of a bad command line: the problem, the usage, status 1. */
+__attribute__((noreturn)) void usage(const char *problem);
+
+/* A whole input file (a regular file, or standard input for "-") into
+ * buffer; its length. A FIFO or a device is refused, as is a file of size
+ * bytes or more; what names the input in the messages. */
+unsigned long read_input_file(const char *name, char *buffer, unsigned long size, const char *what);
+
+/* The file a name refers to, as device and inode; 0 when there is none. */
+int identify_file(const char *name, unsigned long *device, unsigned long *inode);
+
+/* Writes all of text to a file descriptor; 0 when some of it was lost. */
+int write_all(long file, const char *text, unsigned long length);
+
+/* Set when a write to standard output or to the image failed: the run then
+ * ends with STATUS_WRITE unless it had already failed. */
+extern int output_failed;
 
 #endif

@@ -101,7 +101,7 @@ static int parse_count(const char *text, unsigned long length, unsigned long *co
 }
 
 /* A trimmed line: 1 and the entry, 0 for an empty or comment line, -1 when
- * it names no key. */
+ * it names no key, -2 when its count is not from 1 to TI85_MAX_REPEAT. */
 static int parse_entry(const char *text, unsigned long length,
                        unsigned char *code, unsigned long *count)
 {
@@ -114,8 +114,10 @@ static int parse_entry(const char *text, unsigned long length,
     while (rest < length && is_blank(text[rest]))
         ++rest;
     *count = 1;
-    if (!find_key(text, name_length, code) || !parse_count(text + rest, length - rest, count))
+    if (!find_key(text, name_length, code))
         return -1;
+    if (!parse_count(text + rest, length - rest, count))
+        return -2;
     return 1;
 }
 
@@ -169,10 +171,11 @@ static void write_text(const char *text)
     ti85_write(text, length);
 }
 
-static void report_unknown_key(const char *line, unsigned long length, unsigned long number)
+static void report_bad_entry(int problem, const char *line, unsigned long length,
+                             unsigned long number)
 {
     char digits[10];
-    write_text("unknown key ");
+    write_text(problem == -1 ? "unknown key " : "bad count (not from 1 to 65535) in ");
     ti85_write(line, length);
     write_text(" at line ");
     ti85_write(digits, ti85_decimal(number, digits));
@@ -188,9 +191,11 @@ int ti85_set_keys(const char *text, unsigned long length)
         const char *line;
         unsigned long line_length = take_line(text, length, &offset, &line), count;
         unsigned char code;
+        int entry;
         ++number;
-        if (parse_entry(line, line_length, &code, &count) < 0) {
-            report_unknown_key(line, line_length, number);
+        entry = parse_entry(line, line_length, &code, &count);
+        if (entry < 0) {
+            report_bad_entry(entry, line, line_length, number);
             ti85_keys_rewind();
             return -1;
         }

@@ -1,6 +1,7 @@
 #include "codegen/writer.h"
 
 #include "codegen/gas_dialect.h"
+#include "codegen/line_map.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -116,13 +117,17 @@ void write_item(source_item& item, hack_progress& hack) {
 
 void write_items() {
     hack_progress hack = HACK_BEFORE_START;
-    for (source_item* item = item_list.head; item; item = item->next) write_item(*item, hack);
+    for (source_item* item = item_list.head; item; item = item->next) {
+        note_output_origin(item->origin);
+        write_item(*item, hack);
+    }
 }
 
 void write_program() {
     choose_dialect(options.gas);
     write_header();
     write_items();
+    note_output_origin(source_origin{});
     write_footer();
 }
 

@@ -119,9 +119,11 @@ void emit(const char* format, ...) {
     va_end(again);
     va_end(args);
     if (!before_next_emit.empty()) {
+        if (output_observer) output_observer(before_next_emit);
         std::fwrite(before_next_emit.data(), 1, before_next_emit.size(), output_file);
         before_next_emit.clear();
     }
+    if (output_observer) output_observer(line);
     std::fwrite(line.data(), 1, line.size(), output_file);
 }
 
@@ -141,6 +143,14 @@ void warn(const char* format, ...) {
     va_start(args, format);
     std::va_list again;
     va_copy(again, args);
+    if (output_observer) {
+        std::va_list observed;
+        va_copy(observed, args);
+        std::string text;
+        format_general(text, format, observed);
+        va_end(observed);
+        output_observer(text);
+    }
     std::vfprintf(output_file, format, args);
     std::fputs(origin_prefix(current_origin).c_str(), console_file);
     std::vfprintf(console_file, format, again);

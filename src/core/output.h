@@ -12,6 +12,10 @@ namespace zedmorph {
 inline std::FILE* output_file = nullptr;
 inline std::FILE* console_file = stdout;
 
+// Sees every piece of text written into the output file (the line map
+// counts its lines); none: nothing watches.
+inline void (*output_observer)(std::string_view text) = nullptr;
+
 // printf into the output file.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -15,6 +15,7 @@
 #include "core/output.h"
 #include "core/regular_file.h"
 #include "core/version.h"
+#include "driver/line_map_file.h"
 #include "driver/option_words.h"
 #include "driver/run_state.h"
 #include "parser/listing.h"
@@ -150,11 +151,12 @@ int convert(const std::vector<std::string>& args, info_request request, given_st
         return status_output_failed;
     }
     read_options(args);
+    begin_line_map(args[2]);
     // Warnings name the file as given; standard input has no name.
     const std::string name = args[1] == standard_stream_name ? "<stdin>" : args[1];
     if (parse_program(input, name) != 0) run_mode_passes();
     say_warning_summary();
-    return status_done;
+    return finish_line_map(args[2], input) ? status_done : status_output_failed;
 }
 
 // A full disk or an I/O error shows on the stream only at the end. Standard

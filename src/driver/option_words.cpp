@@ -36,6 +36,8 @@ const option_word option_words[] = {
      [](option_set& set) { set.original_lines = 0; }},
     {"strict", GROUP_MAIN, "Exit with status 1 when the run wrote any warning",
      [](option_set& set) { set.strict = 1; }},
+    {"map", GROUP_MAIN, "Also write outfile.map: the source line of each output line",
+     [](option_set& set) { set.line_map = 1; }},
     {"exs", GROUP_CONVERSION, "Stores stack return values as Z80 addresses",
      [](option_set& set) { set.exs = 1; }},
     {"smc1", GROUP_CONVERSION, "Handle self-modifying code like 'ld (&code+1),a'",

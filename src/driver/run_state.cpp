@@ -2,6 +2,7 @@
 
 #include "codegen/families.h"
 #include "codegen/gas_dialect.h"
+#include "codegen/line_map.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -33,6 +34,7 @@ void reset_run_state() {
     reset_dialect_state();
     forget_known_equates();
     forget_instruction_headings();
+    reset_line_map();
 }
 
 }  // namespace zedmorph

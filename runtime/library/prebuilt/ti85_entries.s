@@ -24,7 +24,7 @@ take_registers:
 	.size	take_registers, .-take_registers
 	.section	.rodata.str1.1,"aMS",@progbits,1
 .LC0:
-	.string	"zedmorph-run: the key script ran out while a key was waited for\n"
+	.string	"stopped: the key script ran out while a key was waited for\n"
 	.text
 	.align	2
 	.globl	__rt_call
@@ -34,6 +34,7 @@ __rt_call:
 	move.l %a2,-(%sp)
 	move.l 16(%sp),%a2
 	move.l 28(%a2),%a3
+	move.l 56(%a2),last_call_place
 	move.l %a2,-(%sp)
 	jsr take_registers
 	pea last_regs
@@ -66,6 +67,9 @@ __rt_call:
 	clr.l -(%sp)
 	jsr end_run
 .L10:
+	jsr say_name
+	move.l last_call_place,-(%sp)
+	jsr say_place
 	pea .LC0
 	pea 2.w
 	jsr stop_run
@@ -84,6 +88,7 @@ __rt_finish:
 	.type	__rt_halt, @function
 __rt_halt:
 	move.l 8(%sp),%a0
+	move.l 56(%a0),last_call_place
 	move.l 28(%a0),%a1
 	move.b 27(%a0),last_regs
 	move.w 6(%a0),last_regs+2
@@ -112,6 +117,7 @@ __rt_halt:
 __rt_port_in:
 	move.l %a2,-(%sp)
 	move.l 12(%sp),%a2
+	move.l 56(%a2),last_call_place
 	moveq #0,%d0
 	not.b %d0
 	and.l (%a2),%d0
@@ -127,6 +133,7 @@ __rt_port_in:
 	.type	__rt_port_out, @function
 __rt_port_out:
 	move.l 8(%sp),%a0
+	move.l 56(%a0),last_call_place
 	moveq #0,%d0
 	not.b %d0
 	and.l 24(%a0),%d0
@@ -144,29 +151,30 @@ __rt_block_move:
 	subq.l #4,%sp
 	movem.l #16190,-(%sp)
 	move.l 52(%sp),%a6
-	move.l 56(%sp),%a4
-	move.l 4(%a4),%d0
+	move.l 56(%sp),%a2
+	move.l 4(%a2),%d0
 	move.w %d0,%a5
-	move.w 10(%a4),46(%sp)
-	move.l 12(%a4),%d4
+	move.w 10(%a2),46(%sp)
+	move.l 12(%a2),%d4
+	move.l 56(%a2),last_call_place
 	move.w %a6,%d6
 	move.w %d4,%d2
 	move.w %d0,%d7
 	move.w 46(%sp),%d5
 	sub.w %d4,%d5
-	lea ti85_peek,%a3
-	lea ti85_poke,%a2
+	lea ti85_peek,%a4
+	lea ti85_poke,%a3
 .L23:
 	move.w %d2,%d3
 	add.w %d5,%d3
 	move.w %d2,-(%sp)
 	clr.w -(%sp)
-	jsr (%a3)
+	jsr (%a4)
 	and.l #255,%d0
 	move.l %d0,-(%sp)
 	move.w %d3,-(%sp)
 	clr.w -(%sp)
-	jsr (%a2)
+	jsr (%a3)
 	add.w %d6,%d2
 	subq.w #1,%d7
 	lea (12,%sp),%sp
@@ -180,18 +188,18 @@ __rt_block_move:
 	add.w %d0,%d7
 	add.w %a6,%d4
 	add.w %d0,%d4
-	clr.w 6(%a4)
+	clr.w 6(%a2)
 	and.l #65535,%d7
-	move.w %d7,10(%a4)
+	move.w %d7,10(%a2)
 	and.l #65535,%d4
-	move.w %d4,14(%a4)
+	move.w %d4,14(%a2)
 	move.l %d7,-(%sp)
-	lea z80_byte,%a2
-	jsr (%a2)
-	move.l %a0,40(%a4)
+	lea z80_byte,%a3
+	jsr (%a3)
+	move.l %a0,40(%a2)
 	move.l %d4,-(%sp)
-	jsr (%a2)
-	move.l %a0,44(%a4)
+	jsr (%a3)
+	move.l %a0,44(%a2)
 	addq.l #8,%sp
 	movem.l (%sp)+,#31996
 	addq.l #4,%sp

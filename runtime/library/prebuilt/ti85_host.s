@@ -3,160 +3,96 @@
 	.file	"ti85_host.c"
 	.text
 	.align	2
-	.type	say_error, @function
-say_error:
-	move.l %d3,-(%sp)
-	move.l %d2,-(%sp)
-	move.l 12(%sp),%a0
-	moveq #0,%d3
-	tst.b (%a0)
-	jeq .L2
-.L3:
-	addq.l #1,%d3
-	tst.b (%a0,%d3.l)
-	jne .L3
-.L2:
-	moveq #4,%d0
-	moveq #2,%d1
-	move.l %a0,%d2
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l (%sp)+,%d2
-	move.l (%sp)+,%d3
+	.type	say_interrupted_place.isra.0, @function
+say_interrupted_place.isra.0:
+	move.l 4(%sp),-(%sp)
+	jsr say_place_of_instruction
+	addq.l #4,%sp
+	tst.l %d0
+	jne .L1
+	move.l last_call_place,%d0
+	jne .L8
+.L1:
 	rts
-	.size	say_error, .-say_error
-	.align	2
-	.type	parse_hex, @function
-parse_hex:
-	move.l %a2,-(%sp)
-	move.l %d2,-(%sp)
-	move.l 12(%sp),%a0
-	move.l (%a0),%a2
-	move.b (%a2),%d0
-	cmp.b #36,%d0
-	jeq .L25
-.L9:
-	tst.b %d0
-	jeq .L19
-	moveq #0,%d2
-.L11:
-	cmp.b #58,%d0
-	jeq .L15
-	move.b %d0,%d1
-	add.b #-48,%d1
-	cmp.b #9,%d1
-	jhi .L12
-	ext.w %d1
-	move.w %d1,%a1
-.L13:
-	cmp.l #65535,%d2
-	jhi .L19
-.L26:
-	lsl.l #4,%d2
-	add.l %a1,%d2
-	addq.l #1,%a2
-	move.b (%a2),%d0
-	jne .L11
-.L15:
-	move.l %a2,(%a0)
-	move.l 16(%sp),%a0
-	move.l %d2,(%a0)
-	moveq #1,%d0
-	move.l (%sp)+,%d2
-	move.l (%sp)+,%a2
-	rts
-.L12:
-	move.b %d0,%d1
-	add.b #-97,%d1
-	cmp.b #5,%d1
-	jhi .L14
-	add.b #-87,%d0
-	ext.w %d0
-	move.w %d0,%a1
-	cmp.l #65535,%d2
-	jls .L26
-.L19:
-	moveq #0,%d0
-	move.l (%sp)+,%d2
-	move.l (%sp)+,%a2
-	rts
-.L14:
-	move.b %d0,%d1
-	add.b #-65,%d1
-	cmp.b #5,%d1
-	jhi .L19
-	add.b #-55,%d0
-	ext.w %d0
-	move.w %d0,%a1
-	jra .L13
-.L25:
-	move.b 1(%a2),%d0
-	addq.l #1,%a2
-	jra .L9
-	.size	parse_hex, .-parse_hex
+.L8:
+	move.l %d0,4(%sp)
+	jra say_place
+	.size	say_interrupted_place.isra.0, .-say_interrupted_place.isra.0
 	.section	.rodata.str1.1,"aMS",@progbits,1
 .LC0:
-	.string	"usage: prog [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN]... [--pbm FILE]\n"
+	.string	"\n"
 	.text
-	.align	2
-	.type	usage, @function
-usage:
-	movem.l #12320,-(%sp)
-	move.l 16(%sp),-(%sp)
-	lea say_error,%a2
-	jsr (%a2)
-	pea .LC0
-	jsr (%a2)
-	moveq #8,%d0
-	not.b %d0
-	moveq #1,%d1
-	moveq #0,%d2
-	moveq #0,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	addq.l #8,%sp
-.L28:
-	jra .L28
-	.size	usage, .-usage
 	.align	2
 	.globl	ti85_write
 	.type	ti85_write, @function
 ti85_write:
-	move.l %d3,-(%sp)
-	move.l %d2,-(%sp)
+	movem.l #12320,-(%sp)
+	move.l 16(%sp),%a2
+	move.l 20(%sp),%d2
 	tst.l model_writes_errors
-	jeq .L33
-	moveq #2,%d1
-	moveq #4,%d0
-	move.l 12(%sp),%d2
-	move.l 16(%sp),%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l (%sp)+,%d2
-	move.l (%sp)+,%d3
+	jne .L22
+	tst.l output_failed
+	jeq .L23
+.L9:
+	movem.l (%sp)+,#1036
 	rts
-.L33:
-	moveq #1,%d1
-	moveq #4,%d0
-	move.l 12(%sp),%d2
-	move.l 16(%sp),%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l (%sp)+,%d2
-	move.l (%sp)+,%d3
+.L23:
+	move.l %d2,-(%sp)
+	move.l %a2,-(%sp)
+	pea 1.w
+	jsr write_all
+	lea (12,%sp),%sp
+	tst.l %d0
+	jne .L9
+	moveq #1,%d0
+	move.l %d0,output_failed
+	movem.l (%sp)+,#1036
 	rts
+.L22:
+	move.l model_line_started,%d0
+	tst.l %d2
+	jeq .L11
+	move.l %d2,%d3
+	subq.l #1,%d3
+	cmp.b #10,(%a2,%d3.l)
+	jne .L11
+	tst.l %d0
+	jeq .L24
+	clr.l model_line_started
+	move.l %d3,-(%sp)
+	move.l %a2,-(%sp)
+	jsr say_input_text
+	addq.l #8,%sp
+	move.l #.LC0,16(%sp)
+	movem.l (%sp)+,#1036
+	jra say_error
+.L11:
+	tst.l %d0
+	jeq .L25
+	moveq #1,%d0
+	move.l %d0,model_line_started
+	move.l %d2,20(%sp)
+	move.l %a2,16(%sp)
+	movem.l (%sp)+,#1036
+	jra say_input_text
+.L25:
+	jsr say_name
+	moveq #1,%d0
+	move.l %d0,model_line_started
+	move.l %d2,20(%sp)
+	move.l %a2,16(%sp)
+	movem.l (%sp)+,#1036
+	jra say_input_text
+.L24:
+	jsr say_name
+	clr.l model_line_started
+	move.l %d3,-(%sp)
+	move.l %a2,-(%sp)
+	jsr say_input_text
+	addq.l #8,%sp
+	move.l #.LC0,16(%sp)
+	movem.l (%sp)+,#1036
+	jra say_error
 	.size	ti85_write, .-ti85_write
 	.align	2
 	.globl	z80_byte
@@ -164,14 +100,14 @@ ti85_write:
 z80_byte:
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L41
+	jne .L31
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.l %a0,%d0
 	rts
-.L41:
+.L31:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -184,14 +120,14 @@ z80_byte:
 ti85_peek:
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L47
+	jne .L37
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b (%a0),%d0
 	rts
-.L47:
+.L37:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -205,14 +141,14 @@ ti85_poke:
 	move.l 4(%sp),%d0
 	move.l 8(%sp),%d1
 	tst.w __rt_turbo.l
-	jne .L53
+	jne .L43
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b %d1,(%a0)
 	rts
-.L53:
+.L43:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -221,116 +157,137 @@ ti85_poke:
 	.size	ti85_poke, .-ti85_poke
 	.section	.rodata.str1.1
 .LC1:
-	.string	"zedmorph-run: cannot write the PBM image\n"
+	.string	"cannot write the PBM image "
+.LC2:
+	.string	"the screens or the image could not be written\n"
 	.text
 	.align	2
 	.globl	end_run
 	.type	end_run, @function
 end_run:
-	lea (-16,%sp),%sp
-	movem.l #16162,-(%sp)
-	jsr ti85_write_screens
-	move.l pbm_name,%d1
-	jeq .L55
-	moveq #5,%d0
-	move.l #577,%d2
-	move.l #420,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l %d0,%d6
-	jmi .L74
-	moveq #4,%d0
-	move.l %d6,%d1
-	move.l #header.2,%d2
-	moveq #10,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.w #-1008,%a1
-	moveq #48,%d0
-	add.l %sp,%d0
-	sub.w %d0,%a1
-	moveq #16,%d7
-	sub.w %d0,%d7
-	move.w __rt_turbo,%d5
-	move.l __rt_window,%d4
-	move.l %d0,%a6
-.L60:
-	lea (32,%sp),%a2
-.L59:
-	move.w %a1,%d0
-	add.w %a2,%d0
-	tst.w %d5
-	jne .L57
-	add.l #4096,%d0
-	and.l #32767,%d0
-	move.l %d4,%a0
-	add.l %d0,%a0
-	move.b (%a0),(%a2)+
-	cmp.l %a6,%a2
-	jne .L59
-.L76:
-	moveq #4,%d0
-	move.l %d6,%d1
-	moveq #32,%d2
-	add.l %sp,%d2
-	moveq #16,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	lea (16,%a1),%a1
-	cmp.w %a1,%d7
-	jne .L60
-	moveq #6,%d0
+	lea (-92,%sp),%sp
+	movem.l #16188,-(%sp)
+	move.l (ending.2),%d4
+	jeq .L45
+	moveq #8,%d0
+	not.b %d0
+	move.l 136(%sp),%d1
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 20 "library/linux_syscalls.h" 1
+| 50 "library/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
+.L46:
+	jra .L46
+.L45:
+	moveq #1,%d0
+	move.l %d0,(ending.2)
+	moveq #27,%d0
+	moveq #0,%d1
+	moveq #0,%d2
+	moveq #0,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	jsr ti85_write_screens
+	move.l run+76,%a3
+	cmp.w #0,%a3
+	jeq .L87
+	moveq #5,%d0
+	move.l %a3,%d1
+	move.l #2625,%d2
+	move.l #420,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	move.l %d0,%d5
+	jmi .L48
+	moveq #56,%d6
+	add.l %sp,%d6
+	moveq #108,%d0
+	move.l %d5,%d1
+	move.l %d6,%d2
+	moveq #0,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	tst.l %d0
+	jlt .L49
+	move.w 64(%sp),%d0
+	and.w #-4096,%d0
+	cmp.w #-32768,%d0
+	jeq .L90
+.L49:
+	sub.l %a0,%a0
 .L55:
-	tst.l want_state
-	jne .L75
-.L61:
-	tst.l dump_count
+	moveq #6,%d0
+	move.l %d5,%d1
+	moveq #0,%d2
+	moveq #0,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	tst.l %d0
+	jlt .L48
+	cmp.w #0,%a0
+	jeq .L48
+.L87:
+	lea say_name,%a5
+	lea say_error,%a4
+	tst.l run+72
+	jne .L91
+.L60:
+	tst.l run+68
 	jle .L65
-	lea dumps,%a2
-	moveq #0,%d4
-	lea ti85_write_memory,%a6
-.L64:
+	lea run+4,%a2
+	lea ti85_write_memory,%a3
+.L61:
 	moveq #0,%d0
 	move.w 2(%a2),%d0
 	move.l %d0,-(%sp)
 	move.w (%a2),%d0
 	move.l %d0,-(%sp)
-	jsr (%a6)
+	jsr (%a3)
 	addq.l #1,%d4
 	addq.l #4,%a2
 	addq.l #8,%sp
-	cmp.l dump_count.l,%d4
-	jlt .L64
+	cmp.l run+68.l,%d4
+	jlt .L61
 .L65:
+	tst.l output_failed
+	jeq .L63
+	tst.l 136(%sp)
+	jne .L63
+	jsr (%a5)
+	pea .LC2
+	jsr (%a4)
+	addq.l #4,%sp
+	moveq #7,%d0
+	move.l %d0,136(%sp)
+.L63:
 	moveq #8,%d0
 	not.b %d0
-	move.l 52(%sp),%d1
+	move.l 136(%sp),%d1
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 20 "library/linux_syscalls.h" 1
+| 50 "library/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
-.L63:
-	jra .L63
-.L75:
+.L66:
+	jra .L66
+.L91:
 	moveq #0,%d0
 	move.w last_iy,%d0
 	move.l %d0,-(%sp)
@@ -339,22 +296,82 @@ end_run:
 	pea last_regs
 	jsr ti85_write_state
 	lea (12,%sp),%sp
-	jra .L61
-.L57:
-	or.l #-32768,%d0
-	move.l %d4,%a0
-	add.l %d0,%a0
-	move.b (%a0),(%a2)+
-	cmp.l %a6,%a2
-	jne .L59
-	jra .L76
-.L74:
+	jra .L60
+.L48:
+	lea say_name,%a5
+	jsr (%a5)
 	pea .LC1
-	jsr say_error
+	lea say_error,%a4
+	jsr (%a4)
 	addq.l #4,%sp
-	tst.l want_state
-	jeq .L61
-	jra .L75
+	moveq #0,%d0
+	tst.b (%a3)
+	jeq .L58
+.L57:
+	addq.l #1,%d0
+	tst.b (%a3,%d0.l)
+	jne .L57
+.L58:
+	move.l %d0,-(%sp)
+	move.l %a3,-(%sp)
+	jsr say_input_text
+	pea .LC0
+	jsr (%a4)
+	moveq #1,%d0
+	move.l %d0,output_failed
+	lea (12,%sp),%sp
+	tst.l run+72
+	jeq .L60
+	jra .L91
+.L90:
+	pea 10.w
+	pea (header.1)
+	move.l %d5,-(%sp)
+	lea write_all,%a4
+	jsr (%a4)
+	lea (12,%sp),%sp
+	tst.l %d0
+	jeq .L49
+	move.w __rt_turbo,%d7
+	move.l __rt_window,%a5
+	lea (40,%sp),%a2
+	move.w #-932,%d2
+	moveq #123,%d0
+	not.b %d0
+	add.l %sp,%d0
+	sub.w %d0,%d2
+	moveq #92,%d3
+	sub.w %d0,%d3
+	move.l %a2,%a1
+.L53:
+	move.w %d2,%d1
+	add.w %a1,%d1
+	tst.w %d7
+	jne .L92
+	add.l #4096,%d1
+	and.l #32767,%d1
+	lea (%a5,%d1.l),%a0
+.L52:
+	move.b (%a0),(%a1)+
+	cmp.l %d6,%a1
+	jne .L53
+	pea 16.w
+	move.l %a2,-(%sp)
+	move.l %d5,-(%sp)
+	jsr (%a4)
+	move.l %d0,%a0
+	lea (12,%sp),%sp
+	tst.l %d0
+	jeq .L55
+	add.w #16,%d2
+	cmp.w %d2,%d3
+	jeq .L55
+	move.l %a2,%a1
+	jra .L53
+.L92:
+	or.l #-32768,%d1
+	lea (%a5,%d1.l),%a0
+	jra .L52
 	.size	end_run, .-end_run
 	.align	2
 	.globl	stop_run
@@ -366,516 +383,304 @@ stop_run:
 	jsr end_run
 	.size	stop_run, .-stop_run
 	.section	.rodata.str1.1
-.LC2:
-	.string	"zedmorph-run: the program reached outside the modelled memory (bus error, segmentation fault or illegal instruction)\n"
+.LC3:
+	.string	"stopped: "
+.LC4:
+	.string	"the stack overflowed (more than 256 KB of calls and pushes that were not undone)\n"
+.LC5:
+	.string	"the program reached outside the modelled memory (bus error, segmentation fault or illegal instruction)\n"
 	.text
 	.align	2
 	.type	on_fault, @function
 on_fault:
-	pea .LC2
+	move.l %a2,-(%sp)
+	move.l 16(%sp),%a2
+	jsr say_name
+	move.l 26(%a2),-(%sp)
+	jsr (say_interrupted_place.isra.0)
+	pea .LC3
+	jsr say_error
+	move.l stack_floor,%d0
+	add.l #4096,%d0
+	addq.l #8,%sp
+	cmp.l 4(%a2),%d0
+	jls .L96
+	pea .LC4
+	pea 6.w
+	jsr stop_run
+.L96:
+	pea .LC5
 	pea 4.w
 	jsr stop_run
 	.size	on_fault, .-on_fault
 	.section	.rodata.str1.1
-.LC3:
-	.string	"zedmorph-run: the step limit was reached (the program did not end)\n"
+.LC6:
+	.string	"the step limit was reached (the program did not end)\n"
 	.text
 	.align	2
 	.type	on_alarm, @function
 on_alarm:
+	jsr say_name
+	move.l 12(%sp),%a0
+	move.l 26(%a0),-(%sp)
+	jsr (say_interrupted_place.isra.0)
 	pea .LC3
+	jsr say_error
+	pea .LC6
 	pea 3.w
 	jsr stop_run
 	.size	on_alarm, .-on_alarm
 	.section	.rodata.str1.1
-.LC4:
-	.string	"zedmorph-run: the program used $"
-.LC5:
+.LC7:
+	.string	"stopped: the program used $"
+.LC8:
 	.string	" as a pointer: outside the modelled memory (the ROM is not modelled)\n"
 	.text
 	.align	2
 	.globl	__rt_outside
 	.type	__rt_outside, @function
 __rt_outside:
-	link.w %fp,#-8
-	move.l %a2,-(%sp)
-	move.l %d2,-(%sp)
-	move.l 8(%fp),%d0
-	and.l #65535,%d0
-	lea (digits.1),%a0
-	move.l %d0,%d1
-	moveq #12,%d2
-	asr.l %d2,%d1
-	move.b (%a0,%d1.l),-5(%fp)
-	move.l %d0,%d1
-	asr.l #8,%d1
-	moveq #15,%d2
-	and.l %d2,%d1
-	move.b (%a0,%d1.l),-4(%fp)
-	asr.l #4,%d0
-	and.l %d2,%d0
-	move.b (%a0,%d0.l),-3(%fp)
-	moveq #15,%d0
-	and.l 8(%fp),%d0
-	move.b (%a0,%d0.l),-2(%fp)
-	clr.b -1(%fp)
-	pea .LC4
-	lea say_error,%a2
-	jsr (%a2)
-	pea -5(%fp)
-	jsr (%a2)
-	pea .LC5
-	jsr (%a2)
+	jsr say_name
+	move.l 8(%sp),-(%sp)
+	jsr say_place
+	pea .LC7
+	jsr say_error
+	move.w 14(%sp),-(%sp)
+	clr.w -(%sp)
+	jsr say_hex4
+	pea .LC8
 	pea 4.w
-	jsr end_run
+	jsr stop_run
 	.size	__rt_outside, .-__rt_outside
 	.section	.rodata.str1.1
-.LC6:
-	.string	"--state"
-.LC7:
-	.string	"--keys"
-.LC8:
-	.string	"-"
 .LC9:
-	.string	"--steps"
+	.string	"stopped: rst $"
 .LC10:
-	.string	"--dump"
+	.string	" calls the ROM, which is not modelled\n"
+	.text
+	.align	2
+	.globl	__rt_restart
+	.type	__rt_restart, @function
+__rt_restart:
+	jsr say_name
+	move.l (%sp),-(%sp)
+	jsr say_place
+	pea .LC9
+	jsr say_error
+	move.w 14(%sp),-(%sp)
+	clr.w -(%sp)
+	jsr say_hex4
+	pea .LC10
+	pea 4.w
+	jsr stop_run
+	.size	__rt_restart, .-__rt_restart
+	.section	.rodata.str1.1
 .LC11:
-	.string	"zedmorph-run: the program ran into the runtime's start-up\n"
-.LC12:
-	.string	"zedmorph-run: an option lacks its value\n"
-.LC13:
-	.string	"zedmorph-run: cannot open the key script\n"
-.LC14:
-	.string	"zedmorph-run: cannot read the key script\n"
-.LC15:
-	.string	"zedmorph-run: the key script is longer than 256 KB\n"
-.LC16:
-	.string	"zedmorph-run: --steps takes a positive number\n"
-.LC17:
-	.string	"--pbm"
-.LC18:
-	.string	"zedmorph-run: at most 16 --dump\n"
-.LC19:
-	.string	"zedmorph-run: --dump takes ADDR:LEN in hexadecimal\n"
-.LC20:
-	.string	"zedmorph-run: unknown option\n"
+	.string	"zedmorph-run: stopped: the program ran into the runtime's start-up\n"
 	.text
 	.align	2
 	.globl	__rt_start
 	.type	__rt_start, @function
 __rt_start:
-	link.w %fp,#-32
-	movem.l #16188,-(%sp)
-	move.l 8(%fp),%a5
-	move.l (%a5)+,%d6
-	tst.l (started.0)
-	jne .L165
+	lea (-28,%sp),%sp
+	movem.l #15408,-(%sp)
+	move.l 56(%sp),%a2
+	clr.l 24(%sp)
+	clr.l 28(%sp)
+	move.l (started.0),%d5
+	jne .L123
 	moveq #1,%d0
 	move.l %d0,(started.0)
+	moveq #75,%d0
+	moveq #4,%d1
+	moveq #24,%d2
+	add.l %sp,%d2
+	moveq #0,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
 	jsr ti85_reset
 	move.l __rt_window,%a0
 	tst.w __rt_turbo.l
-	jne .L166
+	jne .L124
 	clr.b 7228(%a0)
 	lea (7229,%a0),%a0
-.L88:
 	clr.b (%a0)
-	moveq #1,%d0
-	move.l #10000000,%a2
-	cmp.l %d6,%d0
-	jge .L131
-	moveq #1,%d5
-	moveq #0,%d4
-	moveq #-28,%d7
-	add.l %fp,%d7
-	lea parse_hex,%a3
-.L127:
-	move.l %d5,%d0
-	add.l %d5,%d0
-	add.l %d0,%d0
-	move.l (%a5,%d0.l),-32(%fp)
-	move.l %d5,%d1
-	addq.l #1,%d1
-	cmp.l %d1,%d6
-	jle .L167
-	move.l 4(%a5,%d0.l),%a4
-	move.l -32(%fp),%a1
-	move.b (%a1),%d3
-	jeq .L168
-	move.l -32(%fp),%a1
-	move.b %d3,%d0
-	moveq #45,%d2
-	lea .LC6,%a0
-.L94:
-	cmp.b %d0,%d2
-	jne .L97
-	addq.l #1,%a1
-	addq.l #1,%a0
-	move.b (%a1),%d0
-	move.b (%a0),%d2
-	tst.b %d0
-	jne .L94
-	tst.b %d2
-	jne .L97
-	moveq #1,%d0
-	move.l %d0,want_state
-	move.l %d1,%d5
-	cmp.l %d6,%d5
-	jlt .L127
-.L89:
+	lea run,%a3
+	move.l #10000000,run
+	move.l #key_script,run+80
+	move.l %a3,-(%sp)
+	pea 4(%a2)
+	move.l (%a2),-(%sp)
+	jsr read_command_line
 	moveq #1,%d0
 	move.l %d0,model_writes_errors
-	move.l %d4,-(%sp)
+	move.l run+84,-(%sp)
 	pea key_script
 	jsr ti85_set_keys
-	addq.l #8,%sp
+	lea (20,%sp),%sp
 	tst.l %d0
-	jeq .L128
-.L172:
+	jne .L125
+.L109:
+	clr.l model_writes_errors
+	move.l #signal_stack,32(%sp)
+	clr.l 36(%sp)
+	move.l #65536,40(%sp)
+	add.l #-262144,%a2
+	move.l %a2,%d1
+	and.w #61440,%d1
+	move.l %d1,stack_floor
+	moveq #125,%d0
+	add.l #-4096,%d1
+	move.l #4096,%d2
+	moveq #0,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	moveq #69,%d0
+	not.b %d0
+	moveq #32,%d1
+	add.l %sp,%d1
+	moveq #0,%d2
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	moveq #1,%d0
+	move.l %d0,32(%sp)
+	clr.l 36(%sp)
+	clr.l 40(%sp)
+	clr.l 44(%sp)
+	clr.l 48(%sp)
+	moveq #81,%d0
+	not.b %d0
+	moveq #13,%d1
+	moveq #32,%d2
+	add.l %sp,%d2
+	moveq #8,%d4
+#APP
+| 61 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	move.l #on_alarm,32(%sp)
+	move.l #134217728,36(%sp)
+	clr.l 40(%sp)
+	clr.l 44(%sp)
+	clr.l 48(%sp)
+	moveq #81,%d0
+	not.b %d0
+	moveq #14,%d1
+#APP
+| 61 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	lea on_fault,%a0
+	move.l %a0,32(%sp)
+	move.l #134217728,36(%sp)
+	clr.l 40(%sp)
+	clr.l 44(%sp)
+	clr.l 48(%sp)
+	moveq #81,%d0
+	not.b %d0
+	moveq #4,%d1
+#APP
+| 61 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	move.l %a0,32(%sp)
+	move.l #134217728,36(%sp)
+	clr.l 40(%sp)
+	clr.l 44(%sp)
+	clr.l 48(%sp)
+	moveq #81,%d0
+	not.b %d0
+	moveq #7,%d1
+#APP
+| 61 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	move.l %a0,32(%sp)
+	move.l #134217728,36(%sp)
+	clr.l 40(%sp)
+	clr.l 44(%sp)
+	clr.l 48(%sp)
+	moveq #81,%d0
+	not.b %d0
+	moveq #11,%d1
+#APP
+| 61 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	move.l (%a3),%d0
+	jeq .L110
+	moveq #0,%d1
+.L112:
+	addq.l #1,%d1
+	cmp.l #1000000,%d0
+	jcs .L120
+	add.l #-1000000,%d0
+	jne .L112
+.L120:
+	move.l %d1,%d5
+.L110:
+	moveq #27,%d0
+	move.l %d5,%d1
+	moveq #0,%d2
+	moveq #0,%d3
+#APP
+| 50 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	movem.l (%sp)+,#3132
+	lea (28,%sp),%sp
+	rts
+.L125:
 	moveq #8,%d0
 	not.b %d0
 	moveq #5,%d1
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 20 "library/linux_syscalls.h" 1
+| 50 "library/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
-.L128:
-	clr.l model_writes_errors
-	move.l #on_alarm,-20(%fp)
-	clr.l -16(%fp)
-	clr.l -12(%fp)
-	clr.l -8(%fp)
-	clr.l -4(%fp)
-	moveq #81,%d0
-	not.b %d0
-	moveq #14,%d1
-	moveq #-20,%d2
-	add.l %fp,%d2
-	moveq #0,%d3
-	moveq #8,%d4
-#APP
-| 31 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	lea on_fault,%a0
-	move.l %a0,-20(%fp)
-	clr.l -16(%fp)
-	clr.l -12(%fp)
-	clr.l -8(%fp)
-	clr.l -4(%fp)
-	moveq #81,%d0
-	not.b %d0
-	moveq #4,%d1
-#APP
-| 31 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l %a0,-20(%fp)
-	clr.l -16(%fp)
-	clr.l -12(%fp)
-	clr.l -8(%fp)
-	clr.l -4(%fp)
-	moveq #81,%d0
-	not.b %d0
-	moveq #7,%d1
-#APP
-| 31 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l %a0,-20(%fp)
-	clr.l -16(%fp)
-	clr.l -12(%fp)
-	clr.l -8(%fp)
-	clr.l -4(%fp)
-	moveq #81,%d0
-	not.b %d0
-	moveq #11,%d1
-#APP
-| 31 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	moveq #0,%d1
-.L130:
-	addq.l #1,%d1
-	cmp.l #1000000,%a2
-	jcs .L161
-	add.l #-1000000,%a2
-	cmp.w #0,%a2
-	jne .L130
-.L161:
-	moveq #27,%d0
-	moveq #0,%d2
-	moveq #0,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	movem.l -72(%fp),#15612
-	unlk %fp
-	rts
-.L168:
-	cmp.w #0,%a4
-	jeq .L92
-.L99:
-	pea .LC20
-	jsr usage
-.L97:
-	cmp.w #0,%a4
-	jeq .L92
-	move.b %d3,%d0
-	move.l -32(%fp),%a1
-	moveq #45,%d1
-	lea .LC7,%a0
-.L100:
-	cmp.b %d0,%d1
-	jne .L134
-	addq.l #1,%a1
-	addq.l #1,%a0
-	move.b (%a1),%d0
-	move.b (%a0),%d1
-	tst.b %d0
-	jne .L100
-	tst.b %d1
-	jne .L134
-	move.b (%a4),%d0
-	jeq .L105
-	move.l %a4,%a1
-	moveq #45,%d1
-	lea .LC8,%a0
-.L104:
-	cmp.b %d0,%d1
-	jne .L105
-	addq.l #1,%a1
-	addq.l #1,%a0
-	move.b (%a1),%d0
-	move.b (%a0),%d1
-	tst.b %d0
-	jne .L104
-	tst.b %d1
-	jne .L105
-	sub.l %a0,%a0
-.L108:
-	moveq #0,%d4
-.L111:
-	moveq #3,%d0
-	move.l %a0,%d1
-	move.l %d4,%d2
-	add.l #key_script,%d2
-	moveq #4,%d3
-	swap %d3
-	sub.l %d4,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	tst.l %d0
-	jlt .L169
-	jeq .L110
-	add.l %d0,%d4
-	cmp.l #262144,%d4
-	jne .L111
-	pea .LC15
-	jsr usage
-.L167:
-	move.l -32(%fp),%a0
-	move.b (%a0),%d3
-	jeq .L92
-	sub.l %a4,%a4
-	move.l -32(%fp),%a1
-	move.b %d3,%d0
-	moveq #45,%d2
-	lea .LC6,%a0
-	jra .L94
-.L134:
-	move.b %d3,%d0
-	move.l -32(%fp),%a1
-	moveq #45,%d1
-	lea .LC9,%a0
-.L103:
-	cmp.b %d0,%d1
-	jne .L137
-	addq.l #1,%a1
-	addq.l #1,%a0
-	move.b (%a1),%d0
-	move.b (%a0),%d1
-	tst.b %d0
-	jne .L103
-	tst.b %d1
-	jne .L137
-	move.b (%a4),%d0
-	jeq .L116
-	sub.l %a2,%a2
-.L117:
-	move.b %d0,%d1
-	add.b #-48,%d1
-	cmp.b #9,%d1
-	jhi .L116
-	cmp.l #400000000,%a2
-	jhi .L116
-	move.l %a2,%d1
-	add.l %a2,%d1
-	add.l %d1,%d1
-	add.l %d1,%a2
-	add.l %a2,%a2
-	ext.w %d0
-	lea -48(%a2,%d0.w),%a2
-	addq.l #1,%a4
-	move.b (%a4),%d0
-	jne .L117
-	cmp.w #0,%a2
-	jeq .L116
-.L162:
-	addq.l #2,%d5
-.L170:
-	cmp.l %d6,%d5
-	jlt .L127
-	jra .L89
-.L110:
-	cmp.w #0,%a0
-	jeq .L162
-	moveq #6,%d0
-	moveq #0,%d2
-	moveq #0,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	addq.l #2,%d5
-	jra .L170
-.L137:
-	move.b %d3,%d0
-	move.l -32(%fp),%a1
-	moveq #45,%d1
-	lea .LC10,%a0
-.L115:
-	cmp.b %d0,%d1
-	jne .L160
-	addq.l #1,%a1
-	addq.l #1,%a0
-	move.b (%a1),%d0
-	move.b (%a0),%d1
-	tst.b %d0
-	jne .L115
-	tst.b %d1
-	jne .L160
-	move.l %a4,-28(%fp)
-	move.l dump_count,%d2
-	moveq #16,%d0
-	cmp.l %d2,%d0
-	jeq .L171
-	pea -24(%fp)
-	move.l %d7,-(%sp)
-	jsr (%a3)
-	addq.l #8,%sp
-	tst.l %d0
-	jeq .L124
-	move.l -28(%fp),%d0
-	move.l %d0,%a0
-	cmp.b #58,(%a0)
-	jne .L124
-	addq.l #1,%d0
-	move.l %d0,-28(%fp)
-	pea -20(%fp)
-	move.l %d7,-(%sp)
-	jsr (%a3)
-	addq.l #8,%sp
-	tst.l %d0
-	jeq .L124
-	move.l -28(%fp),%a0
-	tst.b (%a0)
-	jne .L124
-	move.l %d2,%d0
-	add.l %d2,%d0
-	add.l %d0,%d0
-	moveq #0,%d1
-	move.w -22(%fp),%d1
-	swap %d1
-	clr.w %d1
-	move.w -18(%fp),%d1
-	lea dumps,%a1
-	move.l %d1,(%a1,%d0.l)
-	addq.l #1,%d2
-	move.l %d2,dump_count
-	addq.l #2,%d5
-	jra .L170
-.L105:
-	moveq #5,%d0
-	move.l %a4,%d1
-	moveq #0,%d2
-	moveq #0,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	move.l %d0,%a0
-	tst.l %d0
-	jge .L108
-	pea .LC13
-	jsr usage
-.L160:
-	move.l #.LC17,%d0
-.L121:
-	move.l %d0,%a0
-	addq.l #1,%d0
-	cmp.b (%a0),%d3
-	jne .L99
-	addq.l #1,-32(%fp)
-	move.l -32(%fp),%a1
-	move.b (%a1),%d3
-	jne .L121
-	tst.b 1(%a0)
-	jne .L99
-	move.l %a4,pbm_name
-	addq.l #2,%d5
-	cmp.l %d6,%d5
-	jlt .L127
-	jra .L89
-.L166:
+	jra .L109
+.L124:
 	clr.b -29636(%a0)
 	lea (-29635,%a0),%a0
-	jra .L88
-.L169:
-	pea .LC14
-	jsr usage
-.L131:
-	moveq #0,%d4
+	clr.b (%a0)
+	lea run,%a3
+	move.l #10000000,run
+	move.l #key_script,run+80
+	move.l %a3,-(%sp)
+	pea 4(%a2)
+	move.l (%a2),-(%sp)
+	jsr read_command_line
 	moveq #1,%d0
 	move.l %d0,model_writes_errors
-	move.l %d4,-(%sp)
+	move.l run+84,-(%sp)
 	pea key_script
 	jsr ti85_set_keys
-	addq.l #8,%sp
+	lea (20,%sp),%sp
 	tst.l %d0
-	jeq .L128
-	jra .L172
-.L165:
+	jeq .L109
+	jra .L125
+.L123:
 	pea .LC11
 	pea 4.w
 	jsr stop_run
-.L116:
-	pea .LC16
-	jsr usage
-.L171:
-	pea .LC18
-	jsr usage
-.L124:
-	pea .LC19
-	jsr usage
-.L92:
-	pea .LC12
-	jsr usage
 	.size	__rt_start, .-__rt_start
 	.align	2
 	.globl	__rt_place
@@ -883,12 +688,12 @@ __rt_start:
 __rt_place:
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L178
+	jne .L131
 	add.l #4096,%d0
 	and.l #32767,%d0
 	add.l __rt_window,%d0
 	rts
-.L178:
+.L131:
 	or.l #-32768,%d0
 	add.l __rt_window,%d0
 	rts
@@ -896,18 +701,30 @@ __rt_place:
 	.local	started.0
 	.comm	started.0,4,2
 	.section	.rodata
-	.type	digits.1, @object
-	.size	digits.1, 17
-digits.1:
-	.string	"0123456789ABCDEF"
-	.type	header.2, @object
-	.size	header.2, 11
-header.2:
+	.type	header.1, @object
+	.size	header.1, 11
+header.1:
 	.string	"P4\n128 64\n"
+	.local	ending.2
+	.comm	ending.2,4,2
+	.local	model_line_started
+	.comm	model_line_started,4,2
 	.local	model_writes_errors
 	.comm	model_writes_errors,4,2
-	.globl	last_iy
+	.globl	output_failed
 	.section	.bss
+	.align	2
+	.type	output_failed, @object
+	.size	output_failed, 4
+output_failed:
+	.zero	4
+	.globl	last_call_place
+	.align	2
+	.type	last_call_place, @object
+	.size	last_call_place, 4
+last_call_place:
+	.zero	4
+	.globl	last_iy
 	.align	2
 	.type	last_iy, @object
 	.size	last_iy, 2
@@ -925,14 +742,12 @@ last_ix:
 	.size	last_regs, 10
 last_regs:
 	.zero	10
+	.local	signal_stack
+	.comm	signal_stack,65536,1
+	.local	stack_floor
+	.comm	stack_floor,4,2
 	.local	key_script
 	.comm	key_script,262144,1
-	.local	pbm_name
-	.comm	pbm_name,4,2
-	.local	want_state
-	.comm	want_state,4,2
-	.local	dump_count
-	.comm	dump_count,4,2
-	.local	dumps
-	.comm	dumps,64,4
+	.local	run
+	.comm	run,88,2
 	.section	.note.GNU-stack,"",@progbits

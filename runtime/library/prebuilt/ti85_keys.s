@@ -95,12 +95,12 @@ take_line:
 parse_entry.part.0:
 	movem.l #15928,-(%sp)
 	move.l 36(%sp),%a2
-	move.l 40(%sp),%d5
+	move.l 40(%sp),%d6
 	move.l 48(%sp),%a4
 	sub.l %a1,%a1
 	move.l #8388625,%d1
-	moveq #0,%d6
-	tst.l %d5
+	moveq #0,%d5
+	tst.l %d6
 	jeq .L28
 .L27:
 	move.b (%a2,%a1.l),%d0
@@ -112,9 +112,9 @@ parse_entry.part.0:
 	jne .L31
 .L30:
 	addq.l #1,%a1
-	cmp.l %d5,%a1
+	cmp.l %d6,%a1
 	jne .L27
-	move.l %d5,%d6
+	move.l %d6,%d5
 .L28:
 	moveq #1,%d0
 	move.l %d0,(%a4)
@@ -122,7 +122,7 @@ parse_entry.part.0:
 	moveq #110,%d1
 	lea .LC0,%a0
 	moveq #0,%d4
-.L43:
+.L42:
 	moveq #0,%d0
 	cmp.w #0,%a1
 	jeq .L33
@@ -137,7 +137,7 @@ parse_entry.part.0:
 	add.b #32,%d1
 .L36:
 	cmp.b %d2,%d1
-	jne .L70
+	jne .L67
 	addq.l #1,%d0
 	cmp.l %d0,%a1
 	jne .L32
@@ -145,13 +145,13 @@ parse_entry.part.0:
 	move.b (%a0,%d0.l),%d1
 .L33:
 	tst.b %d1
-	jeq .L46
+	jeq .L45
 .L38:
 	addq.l #1,%d4
 	moveq #36,%d0
 	cmp.l %d4,%d0
-	jeq .L44
-.L41:
+	jeq .L50
+.L68:
 	move.l (%a3),%a0
 	move.b (%a0),%d1
 	addq.l #6,%a3
@@ -160,20 +160,20 @@ parse_entry.part.0:
 	jne .L32
 	jra .L33
 .L31:
-	move.l %a1,%d6
+	move.l %a1,%d5
 	move.l #8388625,%d1
-	cmp.l %d5,%a1
+	cmp.l %d6,%a1
 	jcc .L28
 .L29:
-	move.b (%a2,%d6.l),%d0
+	move.b (%a2,%d5.l),%d0
 	add.b #-9,%d0
 	cmp.b #23,%d0
 	jhi .L28
 	and.l #255,%d0
 	btst %d0,%d1
 	jeq .L28
-	addq.l #1,%d6
-	cmp.l %d5,%d6
+	addq.l #1,%d5
+	cmp.l %d6,%d5
 	jne .L29
 	moveq #1,%d0
 	move.l %d0,(%a4)
@@ -181,22 +181,22 @@ parse_entry.part.0:
 	moveq #110,%d1
 	lea .LC0,%a0
 	moveq #0,%d4
-	jra .L43
-.L70:
+	jra .L42
+.L67:
 	cmp.l %a1,%d0
 	jeq .L34
 	addq.l #1,%d4
 	moveq #36,%d0
 	cmp.l %d4,%d0
-	jne .L41
-.L44:
+	jne .L68
+.L50:
 	moveq #-1,%d0
 	movem.l (%sp)+,#7292
 	rts
 .L35:
 	cmp.l %a1,%d0
 	jne .L38
-.L46:
+.L45:
 	move.l %d4,%d0
 	add.l %d4,%d0
 	add.l %d4,%d0
@@ -205,19 +205,19 @@ parse_entry.part.0:
 	add.l #key_names+4,%a0
 	move.l 44(%sp),%a1
 	move.b (%a0),(%a1)
-	move.l %d5,%d0
-	sub.l %d6,%d0
-	cmp.l %d5,%d6
+	move.l %d6,%d0
+	sub.l %d5,%d0
+	cmp.l %d6,%d5
 	jeq .L39
-	add.l %d6,%a2
+	add.l %d5,%a2
 	lea (%a2,%d0.l),%a1
 	sub.l %a0,%a0
-.L45:
+.L44:
 	move.b (%a2)+,%d0
 	move.b %d0,%d1
 	add.b #-48,%d1
 	cmp.b #9,%d1
-	jhi .L44
+	jhi .L43
 	move.l %a0,%d1
 	add.l %a0,%d1
 	add.l %d1,%d1
@@ -226,13 +226,17 @@ parse_entry.part.0:
 	ext.w %d0
 	lea -48(%a0,%d0.w),%a0
 	cmp.l #65535,%a0
-	jhi .L44
-	cmp.l %a2,%a1
-	jne .L45
+	jhi .L43
+	cmp.l %a1,%a2
+	jne .L44
 	move.l %a0,(%a4)
-	jeq .L44
+	jeq .L43
 .L39:
 	moveq #1,%d0
+	movem.l (%sp)+,#7292
+	rts
+.L43:
+	moveq #-2,%d0
 	movem.l (%sp)+,#7292
 	rts
 	.size	parse_entry.part.0, .-parse_entry.part.0
@@ -244,11 +248,11 @@ load_next_entry:
 	clr.l repeats_left
 	move.l script_length,%d2
 	cmp.l next_line.l,%d2
-	jls .L76
+	jls .L74
 	move.l script,%d3
 	lea take_line,%a2
 	lea (parse_entry.part.0),%a3
-.L75:
+.L73:
 	pea 16(%sp)
 	pea next_line
 	move.l %d2,-(%sp)
@@ -257,9 +261,9 @@ load_next_entry:
 	move.l 32(%sp),%a0
 	lea (16,%sp),%sp
 	tst.l %d0
-	jeq .L77
+	jeq .L75
 	cmp.b #35,(%a0)
-	jeq .L77
+	jeq .L75
 	pea repeats_left
 	pea current_code
 	move.l %d0,-(%sp)
@@ -267,12 +271,12 @@ load_next_entry:
 	jsr (%a3)
 	lea (16,%sp),%sp
 	subq.l #1,%d0
-	jeq .L81
-.L77:
+	jeq .L79
+.L75:
 	clr.l repeats_left
 	cmp.l next_line.l,%d2
-	jhi .L75
-.L76:
+	jhi .L73
+.L74:
 	moveq #0,%d0
 	move.l %d0,-(%sp)
 	move.l #32769,-(%sp)
@@ -281,9 +285,9 @@ load_next_entry:
 	movem.l (%sp)+,#3084
 	addq.l #4,%sp
 	rts
-.L81:
+.L79:
 	tst.l repeats_left
-	jeq .L76
+	jeq .L74
 	moveq #0,%d0
 	move.b current_code,%d0
 	move.l %d0,-(%sp)
@@ -296,10 +300,12 @@ load_next_entry:
 	.size	load_next_entry, .-load_next_entry
 	.section	.rodata.str1.1
 .LC1:
-	.string	"unknown key "
+	.string	"bad count (not from 1 to 65535) in "
 .LC2:
-	.string	" at line "
+	.string	"unknown key "
 .LC3:
+	.string	" at line "
+.LC4:
 	.string	"\n"
 	.text
 	.align	2
@@ -314,7 +320,7 @@ ti85_set_keys:
 	move.l %d5,script
 	clr.l script_length
 	tst.l %d3
-	jeq .L83
+	jeq .L87
 	moveq #0,%d4
 	lea (50,%sp),%a5
 	lea (46,%sp),%a4
@@ -324,7 +330,7 @@ ti85_set_keys:
 	moveq #45,%d6
 	add.l %sp,%d6
 	lea (parse_entry.part.0),%a6
-.L88:
+.L81:
 	move.l %a5,-(%sp)
 	move.l %a4,-(%sp)
 	move.l %d3,-(%sp)
@@ -335,9 +341,9 @@ ti85_set_keys:
 	move.l 66(%sp),%a2
 	lea (16,%sp),%sp
 	tst.l %d0
-	jeq .L84
+	jeq .L83
 	cmp.b #35,(%a2)
-	jeq .L84
+	jeq .L83
 	move.l %d7,-(%sp)
 	move.l %d6,-(%sp)
 	move.l %d0,-(%sp)
@@ -345,11 +351,11 @@ ti85_set_keys:
 	jsr (%a6)
 	lea (16,%sp),%sp
 	tst.l %d0
-	jlt .L100
-.L84:
-	cmp.l 46(%sp),%d3
-	jhi .L88
+	jlt .L98
 .L83:
+	cmp.l 46(%sp),%d3
+	jhi .L81
+.L87:
 	move.l %d3,script_length
 	clr.l next_line
 	clr.l empty_polls
@@ -359,21 +365,23 @@ ti85_set_keys:
 	movem.l (%sp)+,#31996
 	lea (24,%sp),%sp
 	rts
-.L100:
-	lea .LC1+1,%a0
+.L98:
+	addq.l #1,%d0
+	jeq .L89
+	lea .LC1,%a0
 	moveq #0,%d0
 .L85:
 	addq.l #1,%d0
-	tst.b (%a0)+
+	tst.b (%a0,%d0.l)
 	jne .L85
 	move.l %d0,-(%sp)
-	pea .LC1
+	move.l %a0,-(%sp)
 	lea ti85_write,%a3
 	jsr (%a3)
 	move.l %d2,-(%sp)
 	move.l %a2,-(%sp)
 	jsr (%a3)
-	lea .LC2+1,%a0
+	lea .LC3+1,%a0
 	lea (16,%sp),%sp
 	moveq #0,%d0
 .L86:
@@ -381,7 +389,7 @@ ti85_set_keys:
 	tst.b (%a0)+
 	jne .L86
 	move.l %d0,-(%sp)
-	pea .LC2
+	pea .LC3
 	jsr (%a3)
 	lea (66,%sp),%a2
 	move.l %a2,-(%sp)
@@ -391,7 +399,7 @@ ti85_set_keys:
 	move.l %a2,-(%sp)
 	jsr (%a3)
 	pea 1.w
-	pea .LC3
+	pea .LC4
 	jsr (%a3)
 	clr.l next_line
 	clr.l empty_polls
@@ -402,6 +410,10 @@ ti85_set_keys:
 	movem.l (%sp)+,#31996
 	lea (24,%sp),%sp
 	rts
+.L89:
+	lea .LC2,%a0
+	moveq #0,%d0
+	jra .L85
 	.size	ti85_set_keys, .-ti85_set_keys
 	.align	2
 	.globl	ti85_keys_rewind
@@ -423,51 +435,51 @@ ti85_keys_get_key:
 	jsr ti85_peek
 	move.b %d0,%d2
 	addq.l #4,%sp
-	jne .L112
+	jne .L110
 	clr.b (%a2)
 	tst.l repeats_left
-	jne .L106
+	jne .L104
 	move.l empty_polls,%d0
 	cmp.l #999,%d0
-	jhi .L109
+	jhi .L107
 	addq.l #1,%d0
 	move.l %d0,empty_polls
 	moveq #0,%d0
-.L103:
+.L101:
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
-.L106:
+.L104:
 	move.b current_code,%d0
 	move.b %d0,(%a2)
 	move.l repeats_left,%d1
 	subq.l #1,%d1
 	move.l %d1,repeats_left
-	jne .L108
+	jne .L106
 	jsr load_next_entry
 	moveq #0,%d0
-	jra .L103
-.L112:
+	jra .L101
+.L110:
 	clr.l -(%sp)
 	move.l #32768,-(%sp)
 	jsr ti85_poke
 	move.b %d2,(%a2)
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L103
-.L109:
+	jra .L101
+.L107:
 	moveq #2,%d0
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
-.L108:
+.L106:
 	and.l #255,%d0
 	move.l %d0,-(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L103
+	jra .L101
 	.size	ti85_keys_get_key, .-ti85_keys_get_key
 	.align	2
 	.globl	ti85_keys_wait_for_enter
@@ -478,25 +490,25 @@ ti85_keys_wait_for_enter:
 	jsr ti85_peek
 	addq.l #4,%sp
 	cmp.b #9,%d0
-	jeq .L122
+	jeq .L120
 	lea ti85_poke,%a3
 	lea load_next_entry,%a2
-.L114:
+.L112:
 	move.l repeats_left,%d0
-	jeq .L125
+	jeq .L123
 	move.b current_code,%d2
 	subq.l #1,%d0
 	move.l %d0,repeats_left
-	jne .L116
+	jne .L114
 	jsr (%a2)
 	cmp.b #9,%d2
-	jne .L114
-.L115:
-	moveq #0,%d0
+	jne .L112
 .L113:
+	moveq #0,%d0
+.L111:
 	movem.l (%sp)+,#3076
 	rts
-.L116:
+.L114:
 	moveq #0,%d0
 	move.b %d2,%d0
 	move.l %d0,-(%sp)
@@ -504,19 +516,19 @@ ti85_keys_wait_for_enter:
 	jsr (%a3)
 	addq.l #8,%sp
 	cmp.b #9,%d2
-	jne .L114
-	jra .L115
-.L125:
+	jne .L112
+	jra .L113
+.L123:
 	moveq #2,%d0
 	movem.l (%sp)+,#3076
 	rts
-.L122:
+.L120:
 	clr.l -(%sp)
 	move.l #32768,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L113
+	jra .L111
 	.size	ti85_keys_wait_for_enter, .-ti85_keys_wait_for_enter
 	.align	2
 	.globl	ti85_keys_store
@@ -555,9 +567,9 @@ ti85_keys_port1_select:
 ti85_keys_port1_read:
 	movem.l #14336,-(%sp)
 	move.l repeats_left,%d0
-	jeq .L133
+	jeq .L131
 	move.b current_code,%d2
-	jeq .L144
+	jeq .L142
 	moveq #0,%d4
 	move.b selected_groups,%d4
 	moveq #0,%d3
@@ -566,10 +578,10 @@ ti85_keys_port1_read:
 	subq.l #1,%d1
 	lsr.l #3,%d1
 	btst %d1,%d4
-	jne .L133
+	jne .L131
 	subq.l #1,%d0
 	move.l %d0,repeats_left
-	jne .L137
+	jne .L135
 	jsr load_next_entry
 	subq.b #1,%d2
 	moveq #7,%d0
@@ -577,10 +589,10 @@ ti85_keys_port1_read:
 	moveq #1,%d0
 	lsl.l %d2,%d0
 	not.b %d0
-.L132:
+.L130:
 	movem.l (%sp)+,#28
 	rts
-.L137:
+.L135:
 	move.l %d3,-(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
@@ -591,24 +603,24 @@ ti85_keys_port1_read:
 	moveq #1,%d0
 	lsl.l %d2,%d0
 	not.b %d0
-	jra .L132
-.L144:
+	jra .L130
+.L142:
 	subq.l #1,%d0
 	move.l %d0,repeats_left
-	jne .L135
+	jne .L133
 	jsr load_next_entry
-.L133:
+.L131:
 	st %d0
-.L145:
+.L143:
 	movem.l (%sp)+,#28
 	rts
-.L135:
+.L133:
 	clr.l -(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
 	st %d0
-	jra .L145
+	jra .L143
 	.size	ti85_keys_port1_read, .-ti85_keys_port1_read
 	.data
 	.type	selected_groups, @object
@@ -628,75 +640,75 @@ selected_groups:
 	.local	script
 	.comm	script,4,2
 	.section	.rodata.str1.1
-.LC4:
-	.string	"down"
 .LC5:
-	.string	"left"
+	.string	"down"
 .LC6:
-	.string	"right"
+	.string	"left"
 .LC7:
-	.string	"up"
+	.string	"right"
 .LC8:
-	.string	"enter"
+	.string	"up"
 .LC9:
-	.string	"+"
+	.string	"enter"
 .LC10:
-	.string	"-"
+	.string	"+"
 .LC11:
-	.string	"*"
+	.string	"-"
 .LC12:
-	.string	"/"
+	.string	"*"
 .LC13:
-	.string	"^"
+	.string	"/"
 .LC14:
-	.string	"clear"
+	.string	"^"
 .LC15:
-	.string	"(-)"
+	.string	"clear"
 .LC16:
-	.string	"3"
+	.string	"(-)"
 .LC17:
-	.string	"6"
+	.string	"3"
 .LC18:
-	.string	"9"
+	.string	"6"
 .LC19:
-	.string	")"
+	.string	"9"
 .LC20:
-	.string	"2"
+	.string	")"
 .LC21:
-	.string	"5"
+	.string	"2"
 .LC22:
-	.string	"8"
+	.string	"5"
 .LC23:
-	.string	"("
+	.string	"8"
 .LC24:
-	.string	"0"
+	.string	"("
 .LC25:
-	.string	"1"
+	.string	"0"
 .LC26:
-	.string	"4"
+	.string	"1"
 .LC27:
-	.string	"7"
+	.string	"4"
 .LC28:
-	.string	"on"
+	.string	"7"
 .LC29:
-	.string	"sto"
+	.string	"on"
 .LC30:
-	.string	"alpha"
+	.string	"sto"
 .LC31:
-	.string	"f5"
+	.string	"alpha"
 .LC32:
-	.string	"f4"
+	.string	"f5"
 .LC33:
-	.string	"f3"
+	.string	"f4"
 .LC34:
-	.string	"f2"
+	.string	"f3"
 .LC35:
-	.string	"f1"
+	.string	"f2"
 .LC36:
-	.string	"2nd"
+	.string	"f1"
 .LC37:
-	.string	"exit"
+	.string	"2nd"
 .LC38:
+	.string	"exit"
+.LC39:
 	.string	"more"
 	.section	.rodata
 	.align	2
@@ -706,109 +718,109 @@ key_names:
 	.long	.LC0
 	.byte	0
 	.zero	1
-	.long	.LC4
+	.long	.LC5
 	.byte	1
 	.zero	1
-	.long	.LC5
+	.long	.LC6
 	.byte	2
 	.zero	1
-	.long	.LC6
+	.long	.LC7
 	.byte	3
 	.zero	1
-	.long	.LC7
+	.long	.LC8
 	.byte	4
 	.zero	1
-	.long	.LC8
+	.long	.LC9
 	.byte	9
 	.zero	1
-	.long	.LC9
+	.long	.LC10
 	.byte	10
 	.zero	1
-	.long	.LC10
+	.long	.LC11
 	.byte	11
 	.zero	1
-	.long	.LC11
+	.long	.LC12
 	.byte	12
 	.zero	1
-	.long	.LC12
+	.long	.LC13
 	.byte	13
 	.zero	1
-	.long	.LC13
+	.long	.LC14
 	.byte	14
 	.zero	1
-	.long	.LC14
+	.long	.LC15
 	.byte	15
 	.zero	1
-	.long	.LC15
+	.long	.LC16
 	.byte	17
 	.zero	1
-	.long	.LC16
+	.long	.LC17
 	.byte	18
 	.zero	1
-	.long	.LC17
+	.long	.LC18
 	.byte	19
 	.zero	1
-	.long	.LC18
+	.long	.LC19
 	.byte	20
 	.zero	1
-	.long	.LC19
+	.long	.LC20
 	.byte	21
 	.zero	1
-	.long	.LC20
+	.long	.LC21
 	.byte	26
 	.zero	1
-	.long	.LC21
+	.long	.LC22
 	.byte	27
 	.zero	1
-	.long	.LC22
+	.long	.LC23
 	.byte	28
 	.zero	1
-	.long	.LC23
+	.long	.LC24
 	.byte	29
 	.zero	1
-	.long	.LC24
+	.long	.LC25
 	.byte	33
 	.zero	1
-	.long	.LC25
+	.long	.LC26
 	.byte	34
 	.zero	1
-	.long	.LC26
+	.long	.LC27
 	.byte	35
 	.zero	1
-	.long	.LC27
+	.long	.LC28
 	.byte	36
 	.zero	1
-	.long	.LC28
+	.long	.LC29
 	.byte	41
 	.zero	1
-	.long	.LC29
+	.long	.LC30
 	.byte	42
 	.zero	1
-	.long	.LC30
+	.long	.LC31
 	.byte	48
 	.zero	1
-	.long	.LC31
+	.long	.LC32
 	.byte	49
 	.zero	1
-	.long	.LC32
+	.long	.LC33
 	.byte	50
 	.zero	1
-	.long	.LC33
+	.long	.LC34
 	.byte	51
 	.zero	1
-	.long	.LC34
+	.long	.LC35
 	.byte	52
 	.zero	1
-	.long	.LC35
+	.long	.LC36
 	.byte	53
 	.zero	1
-	.long	.LC36
+	.long	.LC37
 	.byte	54
 	.zero	1
-	.long	.LC37
+	.long	.LC38
 	.byte	55
 	.zero	1
-	.long	.LC38
+	.long	.LC39
 	.byte	56
 	.zero	1
 	.section	.note.GNU-stack,"",@progbits
