@@ -130,6 +130,11 @@ def named_pipe(n):
     return {"in.z80": lines, "pipe": None}, []
 
 
+def quoted_characters(n):
+    """One db line of 20n closed character constants and no comma."""
+    return {"in.z80": [" .db " + "'a'" * (20 * n)]}, []
+
+
 SHAPES = {
     "ampersands": ampersands,
     "macro-parameters": macro_parameters,
@@ -141,6 +146,7 @@ SHAPES = {
     "expansion-statements": expansion_statements,
     "self-include": self_include,
     "named-pipe": named_pipe,
+    "quoted-characters": quoted_characters,
 }
 
 
