@@ -18,6 +18,11 @@ TEST(QuotesAndColons, ColonRuleLooksInTheFirstWordOnly) {
         {"x ld a,':'\n", {"   Line:x ld a,':'", "  Label:x", "Instruc: ld - Arg1 a - Arg2 ':'"}},
         {"loop:ld a,b\n", {"   Line:loop:ld a,b", "  Label:loop", "Instruc: ld - Arg1 a - Arg2 b"}},
         {"go: jp x:y\n", {"   Line:go: jp x:y", "  Label:go", "Instruc: jp - Arg1 x:y - Arg2 "}},
+        // A blank before the colon: still the label, and the statement after it.
+        {"kp :    ld a,'K'\n", {"   Line:kp :    ld a,'K'", "  Label:kp", "Instruc: ld - Arg1 a - Arg2 'K'"}},
+        {"kp_more :\n", {"   Line:kp_more :", "  Label:kp_more"}},
+        {"kp\t:inc a \\ ret\n",
+         {"   Line:kp\t:inc a \\ ret", "  Label:kp", "Instruc: inc - Arg1 a - Arg2 ", "Instruc: ret - Arg1  - Arg2 "}},
     };
     for (const dialect_case& c : cases) {
         EXPECT_EQ(test::listing_head + joined(c.expected), test::listing_of(c.source)) << c.source;
