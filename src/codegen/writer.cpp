@@ -1,6 +1,10 @@
 #include "codegen/writer.h"
 
+#include <cstdint>
+#include <string>
+
 #include "codegen/gas_dialect.h"
+#include "codegen/program_size.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -110,11 +114,37 @@ void write_items() {
     for (source_item* item = item_list.head; item; item = item->next) write_item(*item, hack);
 }
 
+namespace {
+
+// Counted in the default form, before gas rewrites it.
+void count_then_rewrite(std::string& text) {
+    count_program_bytes(text);
+    if (options.gas) rewrite_for_gas(text);
+}
+
+// A program that cannot fit is stopped here rather than at the assembler's
+// end of memory, which would name no size.
+void check_program_size() {
+    const std::uint64_t bytes = program_bytes_at_least();
+    if (bytes <= program_block_bytes) return;
+    const std::string size = std::to_string(bytes);
+    const std::string limit = std::to_string(program_block_bytes);
+    const char* const format =
+        "******** ERROR: The program takes at least %s bytes of 68000 code and data, more "
+        "than the %s bytes ($6000) of the memory block\n";
+    emit(format, size.c_str(), limit.c_str());
+    say(format, size.c_str(), limit.c_str());
+}
+
+}  // namespace
+
 void write_program() {
     start_gas_dialect();
-    output_rewrite = options.gas ? rewrite_for_gas : nullptr;
+    reset_program_size();
+    output_rewrite = count_then_rewrite;
     write_header();
     write_items();
+    check_program_size();
     write_footer();
     output_rewrite = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "analysis/flag_liveness.h"
 #include "analysis/pair_tracking.h"
 #include "analysis/word_alignment.h"
+#include "codegen/program_size.h"
 #include "codegen/writer.h"
 #include "core/item_list.h"
 #include "core/options.h"
@@ -29,6 +30,7 @@ constexpr int status_no_input = 27;
 constexpr int status_output_failed = 28;
 constexpr int status_out_of_memory = 1;
 constexpr int status_strict_warnings = 1;
+constexpr int status_too_large = 2;
 
 // The file name that stands for standard input or standard output.
 constexpr const char* standard_stream_name = "-";
@@ -132,7 +134,7 @@ int convert(const std::vector<std::string>& args, info_request request, std::FIL
     const std::string name = args[1] == standard_stream_name ? "<stdin>" : args[1];
     if (parse_program(input, name) != 0) run_mode_passes();
     say_warning_summary();
-    return status_done;
+    return program_too_large() ? status_too_large : status_done;
 }
 
 // A full disk or an I/O error shows on the stream only at the end. Standard

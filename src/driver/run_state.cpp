@@ -1,6 +1,7 @@
 #include "driver/run_state.h"
 
 #include "codegen/families.h"
+#include "codegen/program_size.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -27,6 +28,7 @@ void reset_run_state() {
     reset_source_origins();
     reset_warning_counts();
     output_rewrite = nullptr;
+    reset_program_size();
 }
 
 }  // namespace zedmorph
