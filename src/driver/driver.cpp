@@ -7,6 +7,7 @@
 
 #include "analysis/flag_liveness.h"
 #include "analysis/pair_tracking.h"
+#include "analysis/return_addresses.h"
 #include "analysis/word_alignment.h"
 #include "codegen/program_size.h"
 #include "codegen/writer.h"
@@ -89,6 +90,7 @@ void run_mode_passes() {
         analyze_flags();
         align_instructions();
         track_register_pairs();
+        find_return_address_takers();
         write_program();
         break;
     case MODE_DEBUG:
