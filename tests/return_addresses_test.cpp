@@ -90,6 +90,12 @@ TEST(ReturnAddresses, PopTakesTheWholeReturnAddressWhenEveryPathMeetsIt) {
                       warning_lead + "pop hl" + warning_tail, "        move.w  (sp)+,d4",
                       "        rts"}),
               test::convert_body(" call sub\n ret\nsub: jr z,skip\n push hl\nskip: pop hl\n ret\n"));
+    // A look at the return address that pushes it back keeps the stack as
+    // the push finds it.
+    EXPECT_EQ(joined({"        bsr     RA_sub", "        rts", "        __LABEL sub",
+                      warning_lead + "pop hl" + warning_tail, "        move.w  (sp)+,d4",
+                      "        addq.w  #1,d4", "        move.w  d4,-(sp)", "        rts"}),
+              test::convert_body(" call sub\n ret\nsub: pop hl\n inc hl\n push hl\n ret\n"));
 }
 
 }  // namespace

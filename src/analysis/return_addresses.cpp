@@ -114,12 +114,38 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
     walk.visit(next, depth);
 }
 
+// After a pop took the return address: whether a path pushes a word back
+// in its place (pop hl, push hl: a look at the return address) before it
+// leaves. Looked for over a stretch of this many instructions.
+constexpr std::size_t put_back_steps = 256;
+
+bool puts_back_return_place(source_item& pop) {
+    return_address_walk after;
+    after.visit(instruction_from(pop.next), 0);
+    for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
+        const auto [item, depth] = after.pending.back();
+        after.pending.pop_back();
+        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        const bool on_sp = classify_operand(item->operand1).kind == OPERAND_SP;
+        if (depth == 0 && (mnemonic == MNEMONIC_PUSH || (mnemonic == MNEMONIC_DEC && on_sp))) return true;
+        // Words of the caller's own: this path tells nothing more.
+        if (depth < 2 && (mnemonic == MNEMONIC_POP || mnemonic == MNEMONIC_EX)) continue;
+        if (depth == 0 && mnemonic == MNEMONIC_INC && on_sp) continue;
+        follow(after, *item, depth);
+    }
+    return false;
+}
+
+// A pop takes the whole 68000 return address only where it surely meets it
+// and leaves it gone.
 void mark_sometimes_taken(const return_address_walk& walk) {
     for (const auto& [item, depths] : walk.reached) {
         if (item->takes_return_address == RETURN_ADDRESS_KEPT) continue;
+        if (find_mnemonic(item->text) != MNEMONIC_POP) continue;
         // Reached with a word of the routine's own on top as well.
-        const std::uint32_t above_own_word = find_mnemonic(item->text) == MNEMONIC_POP ? ~3u : 0u;
-        if (depths & above_own_word) item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
+        if ((depths & ~3u) != 0 || puts_back_return_place(*item)) {
+            item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
+        }
     }
 }
 
