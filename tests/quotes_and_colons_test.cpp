@@ -57,6 +57,8 @@ TEST(QuotesAndColons, UnclosedCharacterConstantIsTheCharacter) {
         {" ld a,'X\n", {"   Line: ld a,'X", "Instruc: ld - Arg1 a - Arg2 'X'"}},
         {" cp 'X+1\n", {"   Line: cp 'X+1", "Instruc: cp - Arg1 'X'+1 - Arg2 "}},
         {" ex af,af'\n", {"   Line: ex af,af'", "Instruc: ex - Arg1 af - Arg2 af'"}},
+        {" .dw 'X,'T', ' ',1\n", {"   Line: .dw 'X,'T', ' ',1", "     dw: 'X'", "     dw: 'T'", "     dw: ' '",
+                                  "     dw: 1"}},
     };
     for (const dialect_case& c : listed) {
         EXPECT_EQ(test::listing_head + joined(c.expected), test::listing_of(c.source)) << c.source;

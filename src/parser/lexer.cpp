@@ -45,6 +45,14 @@ std::size_t copy_word(std::string_view text, std::size_t from, std::string& word
         const char c = text[p];
         if (is_quote(c)) {
             const std::size_t close = closing_quote(text, p);
+            // A quote whose "closing" one lies past a separator began a
+            // character without its closing quote (.dw 'X,'T').
+            if (depth == 0 && close != p + 2 && is_unclosed_character(text, p, text.size()) &&
+                (close == no_position ||
+                 text.substr(p, close - p).find_first_of(", \t") != std::string_view::npos)) {
+                p = append_closed_character(text, p, word);
+                continue;
+            }
             if (close != no_position) {
                 word.append(text.substr(p, close + 1 - p));
                 p = close;
