@@ -175,6 +175,9 @@ def small_self_include(n):
     twice."""
     include = [" ld a,(hl)"] * n + ["#include inc.z80", "#include inc.z80"]
     return {"in.z80": ["#include inc.z80"], "inc.z80": include}, []
+def quoted_characters(n):
+    """One db line of 20n closed character constants and no comma."""
+    return {"in.z80": [" .db " + "'a'" * (20 * n)]}, []
 
 
 SHAPES = {
@@ -194,6 +197,7 @@ SHAPES = {
     "continued-parameters": continued_parameters,
     "long-operand": long_operand,
     "small-self-include": small_self_include,
+    "quoted-characters": quoted_characters,
 }
 
 

@@ -217,7 +217,9 @@ def measure(command, cwd, repeat):
             child.returncode = os.waitstatus_to_exitcode(wait_status)
             peak = usage.ru_maxrss * 1024  # kilobytes on Linux
             status = child.returncode
-        if status != 0:
+        # 2: converted in full, but too large for the runtime's memory
+        # block, as the benchmark's large programs are.
+        if status not in (0, 2):
             sys.exit(f"{' '.join(command)} failed with status {status}")
         if best is None or elapsed < best[0]:
             best = (elapsed, peak)

@@ -153,4 +153,10 @@ __rt_flag_word:
         ds.w    1
         ENDC
         illegal                 ; a jump into the RAM ends here, not in the library
+* The negative ds.b above is only a warning to gas. A byte that must hold
+* the program's size when that passes $6000 makes it an error that names
+* the size: "value N out of range". The value is defined after its use, so
+* that gas checks it once every branch has its length.
+        dc.b    __rt_size_over,0
+__rt_size_over EQU (program_end-_comment)*(((program_end-_comment)>$6000)&1)
         ENDM

@@ -105,6 +105,13 @@ TEST_F(Definitions, LocationRelativeEquatesGetALabel) {
     EXPECT_EQ(6, pcrl_label_counter);
 }
 
+TEST_F(Definitions, LocationWrittenWithBlanksIsLocationRelative) {
+    EXPECT_EQ(listing({"   Line:cnt = $ + 1", "  Label:__pcrl_0", "  Equate:Symbol cnt - Value __pcrl_0+1",
+                     "   Line:top = * - 2", "  Label:__pcrl_1", "  Equate:Symbol top - Value __pcrl_1-2",
+                     "   Line:g = $ 10", "  Equate:Symbol g - Value  $ 10"}),
+              listing_of("cnt = $ + 1\ntop = * - 2\ng = $ 10\n"));
+}
+
 TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
     EXPECT_EQ(listing({"   Line:marker: ld a,0", "  Label:marker2", "  Equate:Symbol marker - Value marker2+1",
                      "Instruc: ld - Arg1 a - Arg2 0"}),

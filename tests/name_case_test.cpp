@@ -39,7 +39,8 @@ TEST(NameCase, NocaseMatchesNamesRegardlessOfCase) {
           "******** WARNING: Jump target is not a label get_key: the 68000 program cannot "
           "reach a Z80 address",
           "        jsr     get_key"}},
-        {"#define Five 5\n ld a,FIVE\n", {"        move.b  #5,d7"}, {"        move.b  #FIVE,d7"}},
+        {"#define Five 5\n ld a,FIVE\n", {"        move.b  #5,d7"},
+         {"******** WARNING: Undefined name FIVE", "        move.b  #FIVE,d7"}},
         {"#define Load(x) ld a,x\n LOAD(1)\n", {"        move.b  #1,d7"},
          {case_warning + "LOAD differs only in case from Load" + nocase_hint,
           "******** WARNING: Error on instruction LOAD(1) , "}},

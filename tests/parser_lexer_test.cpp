@@ -76,7 +76,8 @@ TEST(Lexer, CopyDataOperandKeepsQuotedRunsWhole) {
     const scan_case cases[] = {
         {" \"a, b\" , 1", 0, "\"a, b\"", 9},
         {"1 + 2", 0, "1+2", 5},
-        {"'a,b'", 0, "'a", 3},          // single quotes are ordinary
+        {"'a,b'", 0, "'a'", 3},         // a quote closes before the comma, or 'a is a
+        {"'a''b'", 0, "'a''b'", 6},     // character without its closing quote
         {"\"abc", 0, "\"abc", 4},       // unclosed: takes the rest
         {"x\"a b\"y,z", 0, "x\"a b\"y", 8},
         {"\"\"", 0, "\"\"", 2},

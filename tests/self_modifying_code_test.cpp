@@ -93,7 +93,12 @@ TEST(SelfModifyingCode, PatchedOperandsStayWhereThePatchLands) {
         {"cp", "1", "", patched(), "        cmp.b   #1,d7\n", 0},
         {"and", "1", "", patched(), "        and.b   #1,d7\n", 0},
         {"xor", "1", "", patched(), "        eor.b   #1,d7\n", 0},
-        {"ld", "de", "1234h", patched(), "        move.w  #1234h+0,d3\n", 0},
+        // Both bytes in the Z80's order, inside a long immediate.
+        {"ld", "de", "1234h", patched(),
+         "        move.l  #$1000000+(((1234h+0)&$FF)<<16)+((((1234h+0)/256)&$FF)<<8),d0\n"
+         "        lsr.l   #8,d0\n"
+         "        rol.w   #8,d0\n"
+         "        move.w  d0,d3\n", 0},
         // unpatched, as before
         {"ld", "a", "0", {}, "        clr.b   d7\n", 0},
         {"add", "a", "1", {}, "        add.b   #1,d7\n", 0},
@@ -104,8 +109,9 @@ TEST(SelfModifyingCode, PatchedOperandsStayWhereThePatchLands) {
     check_rows(rows);
 }
 
-// A 16-bit patch of an immediate moved onto the low byte of a move.w finds
-// the high byte in the byte before.
+// A patched pair load keeps its immediate low byte first, at the patched
+// place, as a Z80 word in memory: a 16-bit patch finds the high byte in the
+// byte after.
 TEST(SelfModifyingCode, WordPatchesOfAnImmediate) {
     const std::string source =
         "        ld (p+1),hl\n"
@@ -117,8 +123,8 @@ TEST(SelfModifyingCode, WordPatchesOfAnImmediate) {
         "        move.w  d4,d0\n"
         "        lsr.w   #8,d0\n"
         "        move.b  d4,p+1+2-$10000(a0)\n"
-        "        move.b  d0,-1+p+1+2-$10000(a0)\n"
-        "        move.b  -1+p+1+2-$10000(a0),d3\n"
+        "        move.b  d0,1+p+1+2-$10000(a0)\n"
+        "        move.b  1+p+1+2-$10000(a0),d3\n"
         "        asl.w   #8,d3\n"
         "        move.b  p+1+2-$10000(a0),d3\n"
         "        move.w  d4,d0\n"
@@ -126,10 +132,50 @@ TEST(SelfModifyingCode, WordPatchesOfAnImmediate) {
         "        move.b  d4,q+1+0-$10000(a0)\n"
         "        move.b  d0,1+q+1+0-$10000(a0)\n"
         "        __LABEL p\n"
-        "        move.w  #0+0,d2\n"
+        "        move.l  #$1000000+(((0+0)&$FF)<<16)+((((0+0)/256)&$FF)<<8),d0\n"
+        "        lsr.l   #8,d0\n"
+        "        rol.w   #8,d0\n"
+        "        move.w  d0,d2\n"
         "        __LABEL q\n"
         "        dc.b    0\n",
         test::convert_body(source, {"nooriginal", "smc1", "smc2", "turbo"}));
+}
+
+// Without turbo a patched absolute form keeps the Z80 address as its first
+// immediate word, high byte first as the turbo form's displacement, and
+// places it at run time.
+TEST(SelfModifyingCode, PatchedAddressStaysAZ80Address) {
+    const std::string source =
+        "        ld hl,tbl+1\n"
+        "        ld (pt+1),hl\n"
+        "pt:     ld a,(tbl)\n"
+        "        ld (st+2),a\n"
+        "st:     ld (tbl),hl\n"
+        "tbl:    .db 1,2\n";
+    EXPECT_EQ(
+        "        move.w  #tbl+1+0,d4\n"
+        "        move.w  d4,d0\n"
+        "        lsr.w   #8,d0\n"
+        "        move.b  d4,_comment-$9000+pt+1+2\n"
+        "        move.b  d0,-1+_comment-$9000+pt+1+2\n"
+        "        __LABEL pt\n"
+        "        move.w  #tbl+0,d1\n"
+        "        add.w   #$1000,d1\n"
+        "        and.w   #$7FFF,d1\n"
+        "        move.b  0(a0,d1.w),d7\n"
+        "        move.b  d7,_comment-$9000+st+2+0\n"
+        "        __LABEL st\n"
+        "        move.w  #tbl+0,d1\n"
+        "        add.w   #$1000,d1\n"
+        "        and.w   #$7FFF,d1\n"
+        "        move.w  d4,d0\n"
+        "        lsr.w   #8,d0\n"
+        "        move.b  d4,0(a0,d1.w)\n"
+        "        move.b  d0,1+0(a0,d1.w)\n"
+        "        __LABEL tbl\n"
+        "        dc.b    1\n"
+        "        dc.b    2\n",
+        test::convert_body(source, {"nooriginal", "smc1"}));
 }
 
 TEST(SelfModifyingCode, APatchedJumpOrCallIsWarnedAbout) {

@@ -18,6 +18,7 @@ TEST(WarningConsole, FileAndLineFirstAndACountByKindLast) {
     EXPECT_EQ(joined({"******** WARNING: Unknown directive list",
                       "******** WARNING: ROM_CALL of a name that is not a system call DRAW_LINE",
                       "******** WARNING: Unknown directive nolist",
+                      "******** WARNING: Undefined name there",
                       "**** This program converted from Z80 to 68K by Zedmorph 0.6",
                       "        INCLUDE \"sim_ti85.h\"", "        nop", "DRAW_LINE    equ      $0D",
                       "******** WARNING: Jump target is not a label DRAW_LINE: the 68000 program "
@@ -31,12 +32,13 @@ TEST(WarningConsole, FileAndLineFirstAndACountByKindLast) {
     EXPECT_EQ(joined({"defs.inc:2: ******** WARNING: Unknown directive list",
                       "in.z80:3: ******** WARNING: ROM_CALL of a name that is not a system call DRAW_LINE",
                       "in.z80:5: ******** WARNING: Unknown directive nolist",
+                      "in.z80:4: ******** WARNING: Undefined name there",
                       "in.z80:3: ******** WARNING: Jump target is not a label DRAW_LINE: the 68000 "
                       "program cannot reach a Z80 address",
                       "in.z80:4: ******** WARNING: Jump target is not a label there: the 68000 "
                       "program cannot reach a Z80 address",
-                      "5 warnings: 2 Unknown directive, 1 ROM_CALL of a name that is not a system "
-                      "call, 2 Jump target is not a label"}),
+                      "6 warnings: 2 Unknown directive, 1 ROM_CALL of a name that is not a system "
+                      "call, 1 Undefined name, 2 Jump target is not a label"}),
               test::after_banner(run.console));
 }
 

@@ -29,31 +29,51 @@ void warn_about_patched_jump(const std::optional<linear_expr>& expr, const std::
     }
 }
 
-// Whether a memory operand is the patched operand of an instruction (smc1
-// moves it onto the 68000 operand); a patched jump or call is warned about.
-bool names_patched_operand(const std::string& expression) {
-    if (!options.smc1) return false;
+// The instruction whose operand a memory operand patches (smc1 moves it
+// onto the 68000 operand), or none; a patched jump or call is warned about.
+const source_item* patched_instruction(const std::string& expression) {
+    if (!options.smc1) return nullptr;
     std::string text = expression;
     const std::optional<linear_expr> expr = evaluate_expression(text);
-    if (smc_offset(expr) != 2) return false;
+    if (smc_offset(expr) != 2 || expr->constant != 1) return nullptr;
     warn_about_patched_jump(expr, text);
-    return true;
+    return instruction_at_label_plus(expr);
 }
 
 // The memory operand of a byte or word at an address, and of the byte that
-// holds a word's high half: the byte after ("1+"). The 68000 keeps a 16-bit
-// immediate high byte first: at a patched operand, moved onto the low byte
-// of a move.w immediate, the high byte is the byte before ("-1+").
+// holds a word's high half: the byte after ("1+"). An instruction keeps a
+// patched 16-bit operand high byte first, the 68000's way, with the low
+// byte at the patched place: the high byte is the byte before ("-1+"). Only
+// a patched pair load keeps its two bytes in the Z80's order.
 struct memory_place {
     std::string operand;
     std::string high_byte;
 };
 
-memory_place memory_place_of(const std::string& expression) {
-    const bool patched = names_patched_operand(expression);
+// Without turbo the absolute forms hold a 68000 address or a folded
+// offset, where a patch of the instruction's own address writes a Z80
+// address. A patched instruction therefore keeps the Z80 address as an
+// immediate word, the first thing it does, and places it at run time by
+// the rule of the a0-relative forms (a Z80 address z is the byte
+// a0 + ((z-$7000)&$7FFF), and -$7000 is +$1000 within $8000).
+bool keeps_patched_address(const source_item& item) {
+    return item.operand_patched && !options.turbo;
+}
+
+memory_place memory_place_of(const source_item& item, const std::string& expression) {
+    const source_item* target = patched_instruction(expression);
+    const char* prefix = target && !loads_pair_immediate(*target) ? "-1+" : "1+";
+    if (keeps_patched_address(item)) {
+        std::string text = expression;
+        const int k = options.smc1 ? smc_offset(evaluate_expression(text)) : 0;
+        const std::string address = expression + "+" + std::to_string(k);
+        emit("        move.w  #%s,d1\n", spell_immediate(address, 'w').c_str());
+        emit("        add.w   #$1000,d1\n");
+        emit("        and.w   #$7FFF,d1\n");
+        return {"0(a0,d1.w)", std::string(prefix) + "0(a0,d1.w)"};
+    }
     const memory_operand operand = memory_operand_of(expression, options.smc1 != 0);
-    return {spell_memory_operand("", operand),
-            spell_memory_operand(patched ? "-1+" : "1+", operand)};
+    return {spell_memory_operand("", operand), spell_memory_operand(prefix, operand)};
 }
 
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
@@ -142,7 +162,7 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
         load_byte_immediate(item, op1, op2);
         return true;
     case OPERAND_MEMORY:
-        load_byte_to_reg(memory_place_of(op2.text).operand, op1.reg, op1.part);
+        load_byte_to_reg(memory_place_of(item, op2.text).operand, op1.reg, op1.part);
         return true;
     case OPERAND_INDIRECT: {
         emit_address_line(item, op2.reg);
@@ -158,8 +178,8 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
 
 // ld (nn),x. The operand is formed (and any warning about its expression
 // written) before the source is looked at.
-bool store_into_memory(const operand_info& op1, const operand_info& op2) {
-    const memory_place place = memory_place_of(op1.text);
+bool store_into_memory(const source_item& item, const operand_info& op1, const operand_info& op2) {
+    const memory_place place = memory_place_of(item, op1.text);
     const std::string& mem = place.operand;
     if (op2.kind == OPERAND_REG8) {
         const std::string source = byte_source_text(op2.reg, op2.part);
@@ -188,6 +208,20 @@ int immediate_pair_offset(const std::string& value) {
 // ld rr,x.
 bool load_into_pair(const source_item& item, const operand_info& op1, const operand_info& op2) {
     const int d = op1.reg;
+    if (op2.kind == OPERAND_VALUE && item.operand_patched && loads_pair_immediate(item)) {
+        // The immediate's two bytes in the Z80's order, low byte at label+1
+        // (the 68000's label plus 3, as for every patched operand) and high
+        // byte at label+2, inside a long immediate; then turned round. The
+        // long's top byte is 1, so that no assembler makes it a moveq.
+        const std::string value =
+            spell_expression(op2.text + "+" + std::to_string(immediate_pair_offset(op2.text)));
+        emit("        move.l  #$1000000+(((%s)&$FF)<<16)+((((%s)/256)&$FF)<<8),d0\n",
+             value.c_str(), value.c_str());
+        emit("        lsr.l   #8,d0\n");
+        emit("        rol.w   #8,d0\n");
+        emit("        move.w  d0,d%d\n", d);
+        return true;
+    }
     if (op2.kind == OPERAND_VALUE) {
         // "value+k", k the offset onto a patched operand, wraps as a whole.
         const std::string value = op2.text + "+" + std::to_string(immediate_pair_offset(op2.text));
@@ -203,7 +237,7 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         return true;
     }
     if (op2.kind == OPERAND_MEMORY) {
-        const memory_place place = memory_place_of(op2.text);
+        const memory_place place = memory_place_of(item, op2.text);
         const std::string& mem = place.operand;
         emit("        move.b  %s,d%d\n", place.high_byte.c_str(), d);
         emit("        asl.w   #8,d%d\n", d);
@@ -222,7 +256,7 @@ bool translate_ld(source_item& item, const operand_info& op1, const operand_info
     case OPERAND_REG8:
         return load_into_byte_register(item, op1, op2);
     case OPERAND_MEMORY:
-        return store_into_memory(op1, op2);
+        return store_into_memory(item, op1, op2);
     case OPERAND_REG16:
         return load_into_pair(item, op1, op2);
     default:

@@ -1,7 +1,12 @@
 #include "codegen/translate.h"
 
+#include <string>
+
+#include "analysis/return_addresses.h"
 #include "codegen/families.h"
 #include "codegen/mnemonic.h"
+#include "core/options.h"
+#include "core/output.h"
 #include "core/source_origin.h"
 
 namespace zedmorph {
@@ -78,6 +83,13 @@ bool translate_chain(source_item& item) {
 // Warnings raised on the way name the item's source line.
 int translate_instruction(source_item& item) {
     current_origin = item.origin;
+    if (item.takes_return_address != RETURN_ADDRESS_KEPT && !options.exs) {
+        std::string written = item.text + " " + item.operand1;
+        if (!item.operand2.empty()) written += "," + item.operand2;
+        warn("******** WARNING: Return address taken at %s: a 68000 call pushes four bytes, "
+             "not two; convert with exs\n",
+             written.c_str());
+    }
     return translate_chain(item) ? 0 : 1;
 }
 

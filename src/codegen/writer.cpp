@@ -1,7 +1,11 @@
 #include "codegen/writer.h"
 
+#include <cstdint>
+#include <string>
+
 #include "codegen/gas_dialect.h"
 #include "codegen/line_map.h"
+#include "codegen/program_size.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -123,11 +127,45 @@ void write_items() {
     }
 }
 
+namespace {
+
+// Whatever watched the output before the program's own lines (the line
+// map) goes on watching it while they are counted.
+void (*watcher_before_count)(std::string_view) = nullptr;
+
+// Counted in the default spelling only: gas spells strings otherwise, and
+// its programs meet the same limit when they are assembled.
+void count_then_pass_on(std::string_view text) {
+    count_program_bytes(text);
+    if (watcher_before_count) watcher_before_count(text);
+}
+
+// A program that cannot fit is stopped here rather than at the assembler's
+// end of memory, which would name no size.
+void check_program_size() {
+    const std::uint64_t bytes = program_bytes_at_least();
+    if (bytes <= program_block_bytes) return;
+    const std::string size = std::to_string(bytes);
+    const std::string limit = std::to_string(program_block_bytes);
+    const char* const format =
+        "******** ERROR: The program takes at least %s bytes of 68000 code and data, more "
+        "than the %s bytes ($6000) of the memory block\n";
+    emit(format, size.c_str(), limit.c_str());
+    say(format, size.c_str(), limit.c_str());
+}
+
+}  // namespace
+
 void write_program() {
     choose_dialect(options.gas);
+    reset_program_size();
+    watcher_before_count = output_observer;
+    if (!options.gas) output_observer = count_then_pass_on;
     write_header();
     write_items();
+    output_observer = watcher_before_count;
     note_output_origin(source_origin{});
+    check_program_size();
     write_footer();
 }
 

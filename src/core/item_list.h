@@ -62,6 +62,9 @@ struct source_item {
     // Self-modifying code reaches the operand bytes of this instruction (as
     // label+1 or label+2): its translation keeps them at the patched place.
     std::int8_t operand_patched = 0;
+    // The instruction takes the return address that the call into its
+    // routine pushed (a return_address_take).
+    std::int8_t takes_return_address = 0;
 
     // Register-pair tracking.
     pair_array pairs_addressed{};

@@ -8,7 +8,9 @@
 
 #include "analysis/flag_liveness.h"
 #include "analysis/pair_tracking.h"
+#include "analysis/return_addresses.h"
 #include "analysis/word_alignment.h"
+#include "codegen/program_size.h"
 #include "codegen/writer.h"
 #include "core/item_list.h"
 #include "core/options.h"
@@ -32,6 +34,7 @@ constexpr int status_no_input = 27;
 constexpr int status_output_failed = 28;
 constexpr int status_out_of_memory = 1;
 constexpr int status_strict_warnings = 1;
+constexpr int status_too_large = 2;
 
 // The file name that stands for standard input or standard output.
 constexpr const char* standard_stream_name = "-";
@@ -94,6 +97,7 @@ void run_mode_passes() {
         analyze_flags();
         align_instructions();
         track_register_pairs();
+        find_return_address_takers();
         write_program();
         break;
     case MODE_DEBUG:
@@ -156,7 +160,8 @@ int convert(const std::vector<std::string>& args, info_request request, given_st
     const std::string name = args[1] == standard_stream_name ? "<stdin>" : args[1];
     if (parse_program(input, name) != 0) run_mode_passes();
     say_warning_summary();
-    return finish_line_map(args[2], input) ? status_done : status_output_failed;
+    if (!finish_line_map(args[2], input)) return status_output_failed;
+    return program_too_large() ? status_too_large : status_done;
 }
 
 // A full disk or an I/O error shows on the stream only at the end. Standard

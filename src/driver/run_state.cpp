@@ -3,6 +3,7 @@
 #include "codegen/families.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/line_map.h"
+#include "codegen/program_size.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -35,6 +36,7 @@ void reset_run_state() {
     forget_known_equates();
     forget_instruction_headings();
     reset_line_map();
+    reset_program_size();
 }
 
 }  // namespace zedmorph

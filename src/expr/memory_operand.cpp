@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/item_list.h"
+#include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "symbols/symbol_table.h"
@@ -92,8 +93,21 @@ source_item* instruction_heading(source_item* start) {
 void forget_instruction_headings() { headings_this_run = known_headings{}; }
 
 int smc_offset(const std::optional<linear_expr>& expr) {
-    if (expr && expr->constant != 1) return 0;
-    return instruction_at_label_plus(expr) ? 2 : 0;
+    if (!expr || (expr->constant != 1 && expr->constant != 2)) return 0;
+    const source_item* target = instruction_at_label_plus(expr);
+    if (!target) return 0;
+    // label+2 is an operand byte of its own only where a patched pair load
+    // keeps its two bytes in the Z80's order, after the opcode's three.
+    if (expr->constant == 2 && !(target->operand_patched && loads_pair_immediate(*target))) return 0;
+    return 2;
+}
+
+bool loads_pair_immediate(const source_item& item) {
+    if (!equals_nocase(item.text, "ld") || item.operand2.empty() || item.operand2[0] == '(') {
+        return false;
+    }
+    return equals_nocase(item.operand1, "bc") || equals_nocase(item.operand1, "de") ||
+           equals_nocase(item.operand1, "hl");
 }
 
 source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr) {

@@ -36,8 +36,13 @@ std::string written_memory_operand(std::string_view prefix, const memory_operand
 std::string format_memory_operand(std::string expression, bool patched_operands);
 
 // 2 when the expression is exactly a label plus one and that label heads an
-// instruction (self-modifying code patching an operand byte), else 0.
+// instruction (self-modifying code patching an operand byte), or a label
+// plus two heading a patched pair load (the immediate's high byte); else 0.
 int smc_offset(const std::optional<linear_expr>& expr);
+
+// ld bc,nn, ld de,nn or ld hl,nn: a 16-bit immediate right after a one-byte
+// opcode, as label+1 and label+2.
+bool loads_pair_immediate(const source_item& item);
 
 // The instruction that the label of an expression `label+n` stands in
 // front of (data between them, or any other shape of expression: none).

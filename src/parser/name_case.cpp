@@ -37,6 +37,15 @@ void warn_case_mismatch(std::string_view used, std::string_view defined) {
          u.c_str(), d.c_str());
 }
 
+// A name defined nowhere would first be met by the linker, in a file the
+// user never saw; the place of its use is named here.
+// The debug listing shows what was read, not what an assembler will meet.
+void warn_undefined(std::string_view used) {
+    if (options.mode == MODE_DEBUG) return;
+    const std::string u(used);
+    warn("******** WARNING: Undefined name %s\n", u.c_str());
+}
+
 // Under nocase: `text` with each name in the spelling of its definition.
 void respell_names(std::string& text) {
     std::string out;
@@ -45,7 +54,11 @@ void respell_names(std::string& text) {
         const std::string_view name = std::string_view(text).substr(start, length);
         if (is_register_or_condition(name)) return;
         const symbol_entry* entry = find_symbol(name);
-        if (!entry || entry->name == name) return;
+        if (!entry) {
+            warn_undefined(name);
+            return;
+        }
+        if (entry->name == name) return;
         out.append(text, copied, start - copied);
         out.append(entry->name);
         copied = start + length;
@@ -61,6 +74,8 @@ void warn_other_case(const std::string& text) {
         if (is_register_or_condition(name) || find_symbol(name)) return;
         if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
             warn_case_mismatch(name, defined->name);
+        } else {
+            warn_undefined(name);
         }
     });
 }

@@ -2,7 +2,7 @@
 // option nocase the tables match so; this also rewrites every use of a name
 // to the spelling of its definition, since the 68000 assembler tells cases
 // apart. Without it, a name that is undefined but defined in another case
-// is warned about.
+// is warned about; a name defined in no case is warned about either way.
 #pragma once
 
 #include <string_view>

@@ -65,6 +65,10 @@ void parse_label_field(std::string_view line) {
     const std::size_t rest = skip_blanks(line, after_word);
     if (rest == no_position) {
         define_label(word);
+    } else if (line[rest] == ':' && !word.empty() && word.back() != ':') {
+        // `kp :` is the label kp, as the programs' assembler read it.
+        define_label(word);
+        parse_statements(line.substr(rest + 1));
     } else if (line[rest] == '=') {
         define_equate_replaced(word, line.substr(rest));
     } else if (const std::size_t value = equ_value_start(line, rest); value != no_position) {

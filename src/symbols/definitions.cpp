@@ -60,12 +60,14 @@ source_item* define_label(std::string name) {
 void define_equate(std::string_view name, std::string_view text) {
     std::string value(text.substr(1));
     if (value.empty()) return;
-    // An equate on the current location is anchored to a label of its own.
-    if (names_location_counter(trim_blanks(value))) {
+    // An equate on the current location is anchored to a label of its own;
+    // `$ + 1` is as location-relative as `$+1`.
+    std::string packed = value;
+    remove_blanks(packed);
+    if (names_location_counter(packed)) {
         std::string label = "__pcrl_" + std::to_string(pcrl_label_counter++);
         define_label(label);
-        remove_blanks(value);
-        value = label + value.substr(1);
+        value = label + packed.substr(1);
     }
     item_append(ITEM_EQUATE, name, value, "");
     define_symbol(SYMBOL_EQUATE, name, value, nullptr);

@@ -72,6 +72,91 @@ std::string macro_argument(const std::string& word, std::size_t index)
     }
 }
 
+// The programs' assembler read a quote that begins a term, followed by one
+// character and no closing quote ('X in `.db 'X,'T'`), as that character;
+// pasmo wants it closed. The quote of af' follows a name and stays.
+std::string close_character_constants(const std::string& text)
+{
+    std::string result;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted || c != '\'') {
+            result += c;
+            continue;
+        }
+        if (i + 2 < text.size() && text[i + 2] == '\'') {
+            result += text.substr(i, 3);
+            i += 2;
+            continue;
+        }
+        char before = i > 0 ? text[i - 1] : ' ';
+        bool after_name = std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == ')';
+        if (!after_name && i + 1 < text.size() && !is_blank(text[i + 1]) && text[i + 1] != '\'') {
+            result += std::string("'") + text[i + 1] + "'";
+            ++i;
+            continue;
+        }
+        result += c;
+    }
+    return result;
+}
+
+// Labels that the programs' assembler allowed but pasmo reads as an
+// instruction (`sub:` called as `call sub`).
+bool is_instruction_name(const std::string& name)
+{
+    static const std::set<std::string> names{
+        "adc", "add", "and", "bit", "call", "ccf", "cp", "cpd", "cpdr", "cpi", "cpir", "cpl", "daa", "dec",
+        "di", "djnz", "ei", "ex", "exx", "halt", "im", "in", "inc", "ind", "indr", "ini", "inir", "jp", "jr",
+        "ld", "ldd", "lddr", "ldi", "ldir", "neg", "nop", "or", "otdr", "otir", "out", "outd", "outi", "pop",
+        "push", "res", "ret", "reti", "retn", "rl", "rla", "rlc", "rlca", "rld", "rr", "rra", "rrc", "rrca",
+        "rrd", "rst", "sbc", "scf", "set", "sla", "sll", "sra", "srl", "sub", "xor"};
+    return names.contains(lower(name));
+}
+
+bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// `text` with every whole word `name` (outside quotes) as `renamed`.
+std::string rename_word(const std::string& text, const std::string& name, const std::string& renamed)
+{
+    std::string result;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '"') quoted = !quoted;
+        bool starts = !quoted && text.compare(i, name.size(), name) == 0 && (i == 0 || !is_name_char(text[i - 1])) &&
+                      (i + name.size() >= text.size() || !is_name_char(text[i + name.size()]));
+        if (starts) {
+            result += renamed;
+            i += name.size();
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+// Each line of the rewritten program with the label renamed, except in an
+// instruction's own mnemonic.
+std::string rename_label(const std::string& program, const std::string& name, const std::string& renamed)
+{
+    std::istringstream lines(program);
+    std::string line;
+    std::string result;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line[0] == '\t') {
+            auto operands = line.find_first_of(" \t", 1);
+            if (operands == std::string::npos) operands = line.size();
+            line = line.substr(0, operands) + rename_word(line.substr(operands), name, renamed);
+        } else {
+            line = rename_word(line, name, renamed);
+        }
+        result += line + '\n';
+    }
+    return result;
+}
+
 std::string hex_word(unsigned value)
 {
     std::ostringstream out;
@@ -89,6 +174,8 @@ public:
         for (const auto& call : system_calls())
             if (!call.name.empty() && !defined.contains(std::string(call.name)))
                 emit(std::string(call.name) + "\tEQU " + hex_word(call.address));
+        for (const auto& name : defined)
+            if (is_instruction_name(name)) out = rename_label(out, name, name + "_label_");
         return out;
     }
     std::string error;
@@ -146,6 +233,11 @@ private:
         }
         auto rest = skip_blanks(line, stop);
         if (rest < line.size() && line[rest] == '=') return equate(word, line.substr(rest + 1));
+        // `kp :` is the label kp.
+        if (rest < line.size() && line[rest] == ':' && !word.empty() && word.back() != ':') {
+            label(word);
+            return statements(line.substr(rest + 1), folder, depth);
+        }
         label(word);
         statements(line.substr(rest), folder, depth);
     }
@@ -201,7 +293,7 @@ private:
     void instruction(const std::string& text)
     {
         if (!start_placed) place_start();
-        emit("\t" + without_accumulator_operand(text));
+        emit("\t" + close_character_constants(without_accumulator_operand(text)));
     }
 
     // `sub a,8` names the accumulator that pasmo leaves implied for the
@@ -303,7 +395,7 @@ private:
             auto beside = folder / name;
             read_file(std::filesystem::exists(beside) ? beside.string() : name, depth + 1);
         } else if (keyword == "db" || keyword == "dw") {
-            if (!trim(rest).empty()) emit("\t" + keyword + " " + trim(rest));
+            if (!trim(rest).empty()) emit("\t" + keyword + " " + close_character_constants(trim(rest)));
         } else if (keyword == "org") {
             emit("\tORG " + hex_word(program_origin) + "+(" + trim(rest) + ")");
         } else if (keyword == "define") {

@@ -22,15 +22,18 @@
 limit    equ     __pcrl_0+1
         cmp.b   #8,d7
         move.w  sr,(a0)
-        move.b  -1+ptr+1+2-$10000(a0),d4
+        move.b  1+ptr+1+2-$10000(a0),d4
         asl.w   #8,d4
         move.b  ptr+1+2-$10000(a0),d4
         move.w  d4,d0
         lsr.w   #8,d0
         move.b  d4,ptr+1+2-$10000(a0)
-        move.b  d0,-1+ptr+1+2-$10000(a0)
+        move.b  d0,1+ptr+1+2-$10000(a0)
         __LABEL ptr
-        move.w  #table+0,d3
+        move.l  #$1000000+(((table+0)&$FF)<<16)+((((table+0)/256)&$FF)<<8),d0
+        lsr.l   #8,d0
+        rol.w   #8,d0
+        move.w  d0,d3
         __ADDR  3
         move.b  (a3),d7
         rts

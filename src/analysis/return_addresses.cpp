@@ -1,0 +1,171 @@
+#include "analysis/return_addresses.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "codegen/mnemonic.h"
+#include "codegen/operand.h"
+#include "core/item_list.h"
+#include "core/nocase.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+namespace {
+
+// Bytes pushed above the return address that are followed; a path that
+// pushes more (a loop of pushes) is given up, since a routine that deep in
+// its own words is no longer near its return address.
+constexpr int deepest_followed = 31;
+
+struct return_address_walk {
+    // Per instruction, the depths (bit n: n bytes above the return address)
+    // at which it has been reached.
+    std::unordered_map<source_item*, std::uint32_t> reached;
+    std::vector<std::pair<source_item*, int>> pending;
+
+    void visit(source_item* item, int depth) {
+        if (!item || depth < 0 || depth > deepest_followed) return;
+        std::uint32_t& depths = reached[item];
+        const std::uint32_t bit = std::uint32_t{1} << depth;
+        if (depths & bit) return;
+        depths |= bit;
+        pending.emplace_back(item, depth);
+    }
+};
+
+// The instruction that runs at `item`, past labels, lines and equates; none
+// when data or the end of the program comes first.
+source_item* instruction_from(source_item* item) {
+    for (; item; item = item->next) {
+        switch (item->kind) {
+        case ITEM_INSTRUCTION:
+            return item;
+        case ITEM_DB_VALUE: case ITEM_DB_STRING: case ITEM_DW_VALUE:
+            return nullptr;
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+bool is_condition_operand(const source_item& item) { return !item.operand2.empty(); }
+
+// The label item that a jump, call or djnz names, or none: a jump through
+// a pair, to the library or to a number leaves the program's paths.
+source_item* target_label(const source_item& item) {
+    const std::string& operand = is_condition_operand(item) ? item.operand2 : item.operand1;
+    const symbol_entry* entry = find_symbol(classify_operand(operand).text);
+    return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
+}
+
+void take(source_item& item) { item.takes_return_address = RETURN_ADDRESS_TAKEN; }
+
+// One step of a path: what the instruction does to the depth, and where
+// control goes on.
+void follow(return_address_walk& walk, source_item& item, int depth) {
+    source_item* const next = instruction_from(item.next);
+    const mnemonic_id mnemonic = find_mnemonic(item.text);
+    switch (mnemonic) {
+    case MNEMONIC_PUSH:
+        walk.visit(next, depth + 2);
+        return;
+    case MNEMONIC_POP:
+        if (depth < 2) {
+            take(item);
+        } else {
+            walk.visit(next, depth - 2);
+        }
+        return;
+    case MNEMONIC_EX:
+        if (equals_nocase(item.operand1, "(sp)") && depth < 2) take(item);
+        walk.visit(next, depth);
+        return;
+    case MNEMONIC_INC: case MNEMONIC_DEC: {
+        if (classify_operand(item.operand1).kind != OPERAND_SP) break;
+        const int moved = mnemonic == MNEMONIC_INC ? depth - 1 : depth + 1;
+        if (moved < 0) {
+            take(item);
+        } else {
+            walk.visit(next, moved);
+        }
+        return;
+    }
+    case MNEMONIC_LD:
+        // A new stack: nothing more is known of this path.
+        if (classify_operand(item.operand1).kind == OPERAND_SP) return;
+        break;
+    case MNEMONIC_RET: case MNEMONIC_RETI:
+        if (!item.operand1.empty()) walk.visit(next, depth);
+        return;
+    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_DJNZ: {
+        const bool conditional = mnemonic == MNEMONIC_DJNZ || is_condition_operand(item);
+        if (source_item* label = target_label(item)) walk.visit(instruction_from(label), depth);
+        if (conditional) walk.visit(next, depth);
+        return;
+    }
+    default:
+        // A call comes back with the stack as it was.
+        break;
+    }
+    walk.visit(next, depth);
+}
+
+// After a pop took the return address: whether a path pushes a word back
+// in its place (pop hl, push hl: a look at the return address) before it
+// leaves. Looked for over a stretch of this many instructions.
+constexpr std::size_t put_back_steps = 256;
+
+bool puts_back_return_place(source_item& pop) {
+    return_address_walk after;
+    after.visit(instruction_from(pop.next), 0);
+    for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
+        const auto [item, depth] = after.pending.back();
+        after.pending.pop_back();
+        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        const bool on_sp = classify_operand(item->operand1).kind == OPERAND_SP;
+        if (depth == 0 && (mnemonic == MNEMONIC_PUSH || (mnemonic == MNEMONIC_DEC && on_sp))) return true;
+        // Words of the caller's own: this path tells nothing more.
+        if (depth < 2 && (mnemonic == MNEMONIC_POP || mnemonic == MNEMONIC_EX)) continue;
+        if (depth == 0 && mnemonic == MNEMONIC_INC && on_sp) continue;
+        follow(after, *item, depth);
+    }
+    return false;
+}
+
+// A pop takes the whole 68000 return address only where it surely meets it
+// and leaves it gone.
+void mark_sometimes_taken(const return_address_walk& walk) {
+    for (const auto& [item, depths] : walk.reached) {
+        if (item->takes_return_address == RETURN_ADDRESS_KEPT) continue;
+        if (find_mnemonic(item->text) != MNEMONIC_POP) continue;
+        // Reached with a word of the routine's own on top as well.
+        if ((depths & ~3u) != 0 || puts_back_return_place(*item)) {
+            item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
+        }
+    }
+}
+
+}  // namespace
+
+void find_return_address_takers() {
+    return_address_walk walk;
+    for (source_item* item = item_list.head; item; item = item->next) {
+        item->takes_return_address = RETURN_ADDRESS_KEPT;
+    }
+    for (source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind != ITEM_INSTRUCTION || find_mnemonic(item->text) != MNEMONIC_CALL) continue;
+        if (source_item* label = target_label(*item)) walk.visit(instruction_from(label), 0);
+    }
+    while (!walk.pending.empty()) {
+        const auto [item, depth] = walk.pending.back();
+        walk.pending.pop_back();
+        follow(walk, *item, depth);
+    }
+    mark_sometimes_taken(walk);
+}
+
+}  // namespace zedmorph
