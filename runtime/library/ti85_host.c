@@ -10,6 +10,11 @@
  * which layout it stands for. */
 extern unsigned char *const __rt_window;
 extern const unsigned short __rt_turbo;
+/* Where a pointer into the ROM leads (include file): bytes that read 0. */
+extern unsigned char __rt_rom_sink[];
+extern const unsigned short __rt_rom_sink_base;
+/* The word the shell keeps at PROGRAM_ADDR (include file). */
+extern const unsigned short __rt_program_addr;
 
 
 enum { MAX_DUMPS = 16, KEY_SCRIPT_SIZE = 1 << 18, SECONDS_PER_STEP_UNIT = 1000000 };
@@ -57,17 +62,29 @@ static void say_hex_error(const char *before, unsigned short value, const char *
 
 /* The same rule as __ADDR and the a0-relative operands. Without turbo a0
  * stands for Z80 $F000 and the RAM is folded ($F000-$FFFF first, then
- * $8000-$EFFF); with turbo a0 stands for Z80 $10000. Addresses below $8000
- * (ROM) fold onto RAM. */
+ * $8000-$EFFF); with turbo a0 stands for Z80 $10000. An address below $8000
+ * (ROM) leads where __ADDR leads it, to bytes that read 0. */
 unsigned char *z80_byte(unsigned short address)
 {
+    if (address < TI85_RAM_START) return __rt_rom_sink + __rt_rom_sink_base;
     if (__rt_turbo) return __rt_window - 0x8000 + (address & 0x7FFF);
     return __rt_window + ((address + 0x1000) & 0x7FFF);
 }
 
-unsigned char ti85_peek(unsigned short address) { return *z80_byte(address); }
+/* The model and the library reach the ROM here: reads give 0, writes are
+ * ignored, and both are counted (at no known place in the program). */
+unsigned char ti85_peek(unsigned short address)
+{
+    if (address >= TI85_RAM_START) return *z80_byte(address);
+    ti85_rom_use(0);
+    return 0;
+}
 
-void ti85_poke(unsigned short address, unsigned char value) { *z80_byte(address) = value; }
+void ti85_poke(unsigned short address, unsigned char value)
+{
+    if (address >= TI85_RAM_START) *z80_byte(address) = value;
+    else ti85_rom_use(0);
+}
 
 /* The LCD as a PBM image (P4): VIDEO_MEM's layout is the format's own, a
  * set bit a dark pixel, rows from the top, the leftmost pixel in the top bit. */
@@ -93,6 +110,7 @@ static void write_pbm(const char *name)
 __attribute__((noreturn)) void end_run(int status)
 {
     int i;
+    write_rom_report();
     ti85_write_screens();
     if (pbm_name) write_pbm(pbm_name);
     if (want_state) ti85_write_state(&last_regs, last_ix, last_iy);
@@ -107,6 +125,12 @@ __attribute__((noreturn)) void stop_run(int status, const char *message)
     end_run(status);
 }
 
+
+/* Placeholder until the line map names source places: writes nothing. */
+void say_place(unsigned long code_address)
+{
+    (void)code_address;
+}
 
 /* __ADDR met a pointer into the ROM, which is not modelled. */
 __attribute__((noreturn)) void __rt_outside(unsigned long address)
@@ -237,8 +261,10 @@ void __rt_start(long *stack)
     if (started) stop_run(STATUS_OUTSIDE, "zedmorph-run: the program ran into the runtime's start-up\n");
     started = 1;
     ti85_reset();
-    ti85_poke(TI85_PROGRAM_ADDR, 0); /* labels are absolute already */
-    ti85_poke(TI85_PROGRAM_ADDR + 1, 0);
+    /* 0 unless the program is placed as the shell places it (its labels are
+     * absolute already). */
+    ti85_poke(TI85_PROGRAM_ADDR, (unsigned char)__rt_program_addr);
+    ti85_poke(TI85_PROGRAM_ADDR + 1, (unsigned char)(__rt_program_addr >> 8));
     for (i = 1; i < argc; ++i) {
         const char *word = argv[i];
         const char *value = i + 1 < argc ? argv[i + 1] : 0;

@@ -20,6 +20,15 @@ unsigned char *z80_byte(unsigned short address);
 /* The end of the run: the screens, the state and the dumps, then the exit
  * status; stop_run first writes message to standard error. */
 __attribute__((noreturn)) void end_run(int status);
+
+/* Writes to standard error the source place of a 68000 code address (an address inside
+ * the converted program, such as a return address into it), so that the user sees it as
+ * "file:line: " before the message that follows. */
+void say_place(unsigned long code_address);
+
+/* The uses of the ROM as memory that the run made, as one line on standard
+ * error (nothing when there were none); ti85_rom_host.c. */
+void write_rom_report(void);
 __attribute__((noreturn)) void stop_run(int status, const char *message);
 
 #endif

@@ -1,5 +1,6 @@
 #include "codegen/writer.h"
 
+#include "analysis/shell_placement.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
@@ -15,6 +16,10 @@ namespace {
 void write_header() {
     emit("**** This program converted from Z80 to 68K by Zedmorph %s\n", zedmorph_version);
     if (options.exs) emit("EXACT_STACK equ 1\n");
+    // Only the runtime for GNU as places a program as the shell does.
+    if (options.gas && program_placement.shell_program) {
+        emit("__SHELL_ORIGIN EQU %s\n", program_placement.origin.c_str());
+    }
     if (options.turbo) {
         emit("        INCLUDE \"sim-ti85.h\"\n");
     } else {

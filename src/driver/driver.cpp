@@ -7,6 +7,7 @@
 
 #include "analysis/flag_liveness.h"
 #include "analysis/pair_tracking.h"
+#include "analysis/shell_placement.h"
 #include "analysis/word_alignment.h"
 #include "codegen/writer.h"
 #include "core/item_list.h"
@@ -87,6 +88,7 @@ void run_mode_passes() {
         analyze_flags();
         align_instructions();
         track_register_pairs();
+        place_program();
         write_program();
         break;
     case MODE_DEBUG:

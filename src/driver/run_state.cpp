@@ -1,9 +1,11 @@
 #include "driver/run_state.h"
 
+#include "analysis/shell_placement.h"
 #include "codegen/families.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/program_origin.h"
 #include "core/source_origin.h"
 #include "parser/file_reading.h"
 #include "parser/nesting.h"
@@ -27,6 +29,8 @@ void reset_run_state() {
     reset_source_origins();
     reset_warning_counts();
     output_rewrite = nullptr;
+    program_origin_text.clear();
+    program_placement = shell_placement{};
 }
 
 }  // namespace zedmorph

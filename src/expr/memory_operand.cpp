@@ -46,8 +46,20 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
         if (options.turbo) return format_text("%s+%d-$10000(a0)", text.c_str(), k);
         return format_text("_comment-$9000+%s+%d", text.c_str(), k);
     }
+    if (names_rom_address(expr)) {
+        // The ROM has no image: the access goes to bytes that read 0 and is
+        // counted, at this place, for the end report.
+        emit("        jsr     __rt_rom_use\n");
+        return "__rt_rom_sink+__RT_ROM_SINK_BASE";
+    }
     if (options.turbo) return format_text("%s-$10000(a0)", text.c_str());
     return format_text("((%s-$7000)&$7FFF)(a0)", text.c_str());
+}
+
+bool names_rom_address(const std::optional<linear_expr>& expr) {
+    constexpr std::uint32_t ram_start = 0x8000;
+    if (!expr || !expr->terms.empty()) return false;
+    return (static_cast<std::uint32_t>(expr->constant) & 0xFFFFu) < ram_start;
 }
 
 namespace {

@@ -1,0 +1,22 @@
+// Whether the program is placed as the TI-85 shell places it. A program
+// that reads PROGRAM_ADDR, the word where the shell keeps the program's
+// load address, adds that address to its labels (or offsets from it), so
+// its labels must keep the values its own assembler gave them. A program
+// that never reads it keeps absolute labels.
+#pragma once
+
+#include <string>
+
+namespace zedmorph {
+
+struct shell_placement {
+    bool shell_program = false;
+    std::string origin = "0";  // the program's first org value, "0" without one
+};
+
+inline shell_placement program_placement;
+
+// Decides for the program in item_list; the writer reads program_placement.
+void place_program();
+
+}  // namespace zedmorph
