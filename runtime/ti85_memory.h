@@ -75,6 +75,9 @@ __rt_rom_sink_base:
         dc.w    __RT_ROM_SINK_BASE
 __rt_rom_sink:
         ds.b    __RT_ROM_SINK_SIZE
+* A jump into the ROM lands in the sink, whose zeros run as harmless
+* instructions up to here: the run stops as at any jump out of the program.
+        illegal
 
 * A use of the ROM as memory at the caller's place (its return address):
 * counted by the model, and the sink cleared. Every register and the

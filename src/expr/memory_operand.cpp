@@ -9,6 +9,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
@@ -46,9 +47,9 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
         if (options.turbo) return format_text("%s+%d-$10000(a0)", text.c_str(), k);
         return format_text("_comment-$9000+%s+%d", text.c_str(), k);
     }
-    if (names_rom_address(expr)) {
-        // The ROM has no image: the access goes to bytes that read 0 and is
-        // counted, at this place, for the end report.
+    if (options.gas && is_rom_address(text)) {
+        // The runtime has no image of the ROM: the access goes to bytes
+        // that read 0 and is counted, at this place, for the end report.
         emit("        jsr     __rt_rom_use\n");
         return "__rt_rom_sink+__RT_ROM_SINK_BASE";
     }
@@ -56,11 +57,6 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
     return format_text("((%s-$7000)&$7FFF)(a0)", text.c_str());
 }
 
-bool names_rom_address(const std::optional<linear_expr>& expr) {
-    constexpr std::uint32_t ram_start = 0x8000;
-    if (!expr || !expr->terms.empty()) return false;
-    return (static_cast<std::uint32_t>(expr->constant) & 0xFFFFu) < ram_start;
-}
 
 namespace {
 

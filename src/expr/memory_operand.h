@@ -15,10 +15,6 @@ namespace zedmorph {
 // under smc2) applies the self-modifying-code offset.
 std::string format_memory_operand(std::string expression, bool patched_operands);
 
-// Whether the expression is a number below $8000, an address in the
-// calculator's ROM (the Z80 keeps the low 16 bits of a larger one).
-bool names_rom_address(const std::optional<linear_expr>& expr);
-
 // 2 when the expression is exactly a label plus one and that label heads an
 // instruction (self-modifying code patching an operand byte), else 0.
 int smc_offset(const std::optional<linear_expr>& expr);

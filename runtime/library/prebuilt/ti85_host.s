@@ -163,15 +163,24 @@ ti85_write:
 	.type	z80_byte, @function
 z80_byte:
 	move.l 4(%sp),%d0
+	tst.w %d0
+	jge .L42
 	tst.w __rt_turbo.l
-	jne .L41
+	jne .L43
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.l %a0,%d0
 	rts
-.L41:
+.L42:
+	moveq #0,%d0
+	move.w __rt_rom_sink_base,%d0
+	move.l %d0,%a0
+	add.l #__rt_rom_sink,%a0
+	move.l %a0,%d0
+	rts
+.L43:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -183,20 +192,29 @@ z80_byte:
 	.type	ti85_peek, @function
 ti85_peek:
 	move.l 4(%sp),%d0
+	tst.w %d0
+	jlt .L51
+	clr.l -(%sp)
+	jsr ti85_rom_use
+	addq.l #4,%sp
+	clr.b %d0
+	rts
+.L51:
 	tst.w __rt_turbo.l
-	jne .L47
+	jne .L52
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b (%a0),%d0
+.L53:
 	rts
-.L47:
+.L52:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b (%a0),%d0
-	rts
+	jra .L53
 	.size	ti85_peek, .-ti85_peek
 	.align	2
 	.globl	ti85_poke
@@ -204,15 +222,20 @@ ti85_peek:
 ti85_poke:
 	move.l 4(%sp),%d0
 	move.l 8(%sp),%d1
+	tst.w %d0
+	jge .L55
 	tst.w __rt_turbo.l
-	jne .L53
+	jne .L62
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b %d1,(%a0)
 	rts
-.L53:
+.L55:
+	clr.l 4(%sp)
+	jra ti85_rom_use
+.L62:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -229,9 +252,10 @@ ti85_poke:
 end_run:
 	lea (-16,%sp),%sp
 	movem.l #16162,-(%sp)
+	jsr write_rom_report
 	jsr ti85_write_screens
 	move.l pbm_name,%d1
-	jeq .L55
+	jeq .L64
 	moveq #5,%d0
 	move.l #577,%d2
 	move.l #420,%d3
@@ -241,7 +265,7 @@ end_run:
 | 0 "" 2
 #NO_APP
 	move.l %d0,%d6
-	jmi .L74
+	jmi .L83
 	moveq #4,%d0
 	move.l %d6,%d1
 	move.l #header.2,%d2
@@ -257,24 +281,24 @@ end_run:
 	sub.w %d0,%a1
 	moveq #16,%d7
 	sub.w %d0,%d7
-	move.w __rt_turbo,%d5
-	move.l __rt_window,%d4
+	move.w __rt_turbo,%d4
+	move.l __rt_window,%d5
 	move.l %d0,%a6
-.L60:
+.L69:
 	lea (32,%sp),%a2
-.L59:
+.L68:
 	move.w %a1,%d0
 	add.w %a2,%d0
-	tst.w %d5
-	jne .L57
+	tst.w %d4
+	jne .L66
 	add.l #4096,%d0
 	and.l #32767,%d0
-	move.l %d4,%a0
+	move.l %d5,%a0
 	add.l %d0,%a0
 	move.b (%a0),(%a2)+
 	cmp.l %a6,%a2
-	jne .L59
-.L76:
+	jne .L68
+.L85:
 	moveq #4,%d0
 	move.l %d6,%d1
 	moveq #32,%d2
@@ -287,7 +311,7 @@ end_run:
 #NO_APP
 	lea (16,%a1),%a1
 	cmp.w %a1,%d7
-	jne .L60
+	jne .L69
 	moveq #6,%d0
 	moveq #0,%d2
 	moveq #0,%d3
@@ -296,16 +320,16 @@ end_run:
 	trap #0
 | 0 "" 2
 #NO_APP
-.L55:
+.L64:
 	tst.l want_state
-	jne .L75
-.L61:
+	jne .L84
+.L70:
 	tst.l dump_count
-	jle .L65
+	jle .L74
 	lea dumps,%a2
 	moveq #0,%d4
 	lea ti85_write_memory,%a6
-.L64:
+.L73:
 	moveq #0,%d0
 	move.w 2(%a2),%d0
 	move.l %d0,-(%sp)
@@ -316,8 +340,8 @@ end_run:
 	addq.l #4,%a2
 	addq.l #8,%sp
 	cmp.l dump_count.l,%d4
-	jlt .L64
-.L65:
+	jlt .L73
+.L74:
 	moveq #8,%d0
 	not.b %d0
 	move.l 52(%sp),%d1
@@ -328,9 +352,9 @@ end_run:
 	trap #0
 | 0 "" 2
 #NO_APP
-.L63:
-	jra .L63
-.L75:
+.L72:
+	jra .L72
+.L84:
 	moveq #0,%d0
 	move.w last_iy,%d0
 	move.l %d0,-(%sp)
@@ -339,22 +363,22 @@ end_run:
 	pea last_regs
 	jsr ti85_write_state
 	lea (12,%sp),%sp
-	jra .L61
-.L57:
+	jra .L70
+.L66:
 	or.l #-32768,%d0
-	move.l %d4,%a0
+	move.l %d5,%a0
 	add.l %d0,%a0
 	move.b (%a0),(%a2)+
 	cmp.l %a6,%a2
-	jne .L59
-	jra .L76
-.L74:
+	jne .L68
+	jra .L85
+.L83:
 	pea .LC1
 	jsr say_error
 	addq.l #4,%sp
 	tst.l want_state
-	jeq .L61
-	jra .L75
+	jeq .L70
+	jra .L84
 	.size	end_run, .-end_run
 	.align	2
 	.globl	stop_run
@@ -387,6 +411,12 @@ on_alarm:
 	pea 3.w
 	jsr stop_run
 	.size	on_alarm, .-on_alarm
+	.align	2
+	.globl	say_place
+	.type	say_place, @function
+say_place:
+	rts
+	.size	say_place, .-say_place
 	.section	.rodata.str1.1
 .LC4:
 	.string	"zedmorph-run: the program used $"
@@ -470,27 +500,30 @@ __rt_start:
 	move.l 8(%fp),%a5
 	move.l (%a5)+,%d6
 	tst.l (started.0)
-	jne .L165
+	jne .L179
 	moveq #1,%d0
 	move.l %d0,(started.0)
 	jsr ti85_reset
-	move.l __rt_window,%a0
+	move.w __rt_program_addr,%d0
+	move.w %d0,%d1
+	lsr.w #8,%d1
 	tst.w __rt_turbo.l
-	jne .L166
-	clr.b 7228(%a0)
-	lea (7229,%a0),%a0
-.L88:
-	clr.b (%a0)
+	jne .L180
+	move.l __rt_window,%a1
+	move.b %d0,7228(%a1)
+	lea (7229,%a1),%a0
+.L99:
+	move.b %d1,(%a0)
 	moveq #1,%d0
 	move.l #10000000,%a2
 	cmp.l %d6,%d0
-	jge .L131
+	jge .L142
 	moveq #1,%d5
 	moveq #0,%d4
 	moveq #-28,%d7
 	add.l %fp,%d7
 	lea parse_hex,%a3
-.L127:
+.L138:
 	move.l %d5,%d0
 	add.l %d5,%d0
 	add.l %d0,%d0
@@ -498,32 +531,32 @@ __rt_start:
 	move.l %d5,%d1
 	addq.l #1,%d1
 	cmp.l %d1,%d6
-	jle .L167
+	jle .L181
 	move.l 4(%a5,%d0.l),%a4
 	move.l -32(%fp),%a1
 	move.b (%a1),%d3
-	jeq .L168
-	move.l -32(%fp),%a1
+	jeq .L182
 	move.b %d3,%d0
+	move.l -32(%fp),%a1
 	moveq #45,%d2
 	lea .LC6,%a0
-.L94:
-	cmp.b %d0,%d2
-	jne .L97
+.L105:
+	cmp.b %d2,%d0
+	jne .L108
 	addq.l #1,%a1
 	addq.l #1,%a0
 	move.b (%a1),%d0
 	move.b (%a0),%d2
 	tst.b %d0
-	jne .L94
+	jne .L105
 	tst.b %d2
-	jne .L97
+	jne .L108
 	moveq #1,%d0
 	move.l %d0,want_state
 	move.l %d1,%d5
 	cmp.l %d6,%d5
-	jlt .L127
-.L89:
+	jlt .L138
+.L100:
 	moveq #1,%d0
 	move.l %d0,model_writes_errors
 	move.l %d4,-(%sp)
@@ -531,8 +564,8 @@ __rt_start:
 	jsr ti85_set_keys
 	addq.l #8,%sp
 	tst.l %d0
-	jeq .L128
-.L172:
+	jeq .L139
+.L187:
 	moveq #8,%d0
 	not.b %d0
 	moveq #5,%d1
@@ -543,7 +576,7 @@ __rt_start:
 	trap #0
 | 0 "" 2
 #NO_APP
-.L128:
+.L139:
 	clr.l model_writes_errors
 	move.l #on_alarm,-20(%fp)
 	clr.l -16(%fp)
@@ -603,14 +636,14 @@ __rt_start:
 | 0 "" 2
 #NO_APP
 	moveq #0,%d1
-.L130:
+.L141:
 	addq.l #1,%d1
 	cmp.l #1000000,%a2
-	jcs .L161
+	jcs .L175
 	add.l #-1000000,%a2
 	cmp.w #0,%a2
-	jne .L130
-.L161:
+	jne .L141
+.L175:
 	moveq #27,%d0
 	moveq #0,%d2
 	moveq #0,%d3
@@ -622,50 +655,50 @@ __rt_start:
 	movem.l -72(%fp),#15612
 	unlk %fp
 	rts
-.L168:
+.L182:
 	cmp.w #0,%a4
-	jeq .L92
-.L99:
+	jeq .L103
+.L110:
 	pea .LC20
 	jsr usage
-.L97:
+.L108:
 	cmp.w #0,%a4
-	jeq .L92
+	jeq .L103
 	move.b %d3,%d0
 	move.l -32(%fp),%a1
 	moveq #45,%d1
 	lea .LC7,%a0
-.L100:
+.L111:
 	cmp.b %d0,%d1
-	jne .L134
+	jne .L145
 	addq.l #1,%a1
 	addq.l #1,%a0
 	move.b (%a1),%d0
 	move.b (%a0),%d1
 	tst.b %d0
-	jne .L100
+	jne .L111
 	tst.b %d1
-	jne .L134
+	jne .L145
 	move.b (%a4),%d0
-	jeq .L105
+	jeq .L116
 	move.l %a4,%a1
 	moveq #45,%d1
 	lea .LC8,%a0
-.L104:
-	cmp.b %d0,%d1
-	jne .L105
+.L115:
+	cmp.b %d1,%d0
+	jne .L116
 	addq.l #1,%a1
 	addq.l #1,%a0
 	move.b (%a1),%d0
 	move.b (%a0),%d1
 	tst.b %d0
-	jne .L104
+	jne .L115
 	tst.b %d1
-	jne .L105
+	jne .L116
 	sub.l %a0,%a0
-.L108:
+.L119:
 	moveq #0,%d4
-.L111:
+.L122:
 	moveq #3,%d0
 	move.l %a0,%d1
 	move.l %d4,%d2
@@ -679,111 +712,70 @@ __rt_start:
 | 0 "" 2
 #NO_APP
 	tst.l %d0
-	jlt .L169
-	jeq .L110
+	jlt .L183
+	jeq .L121
 	add.l %d0,%d4
 	cmp.l #262144,%d4
-	jne .L111
+	jne .L122
 	pea .LC15
 	jsr usage
-.L167:
+.L181:
 	move.l -32(%fp),%a0
 	move.b (%a0),%d3
-	jeq .L92
+	jeq .L103
 	sub.l %a4,%a4
-	move.l -32(%fp),%a1
 	move.b %d3,%d0
+	move.l -32(%fp),%a1
 	moveq #45,%d2
 	lea .LC6,%a0
-	jra .L94
-.L134:
+	jra .L105
+.L145:
 	move.b %d3,%d0
 	move.l -32(%fp),%a1
 	moveq #45,%d1
 	lea .LC9,%a0
-.L103:
-	cmp.b %d0,%d1
-	jne .L137
+.L114:
+	cmp.b %d1,%d0
+	jne .L124
 	addq.l #1,%a1
 	addq.l #1,%a0
 	move.b (%a1),%d0
 	move.b (%a0),%d1
 	tst.b %d0
-	jne .L103
-	tst.b %d1
-	jne .L137
-	move.b (%a4),%d0
-	jeq .L116
-	sub.l %a2,%a2
-.L117:
-	move.b %d0,%d1
-	add.b #-48,%d1
-	cmp.b #9,%d1
-	jhi .L116
-	cmp.l #400000000,%a2
-	jhi .L116
-	move.l %a2,%d1
-	add.l %a2,%d1
-	add.l %d1,%d1
-	add.l %d1,%a2
-	add.l %a2,%a2
-	ext.w %d0
-	lea -48(%a2,%d0.w),%a2
-	addq.l #1,%a4
-	move.b (%a4),%d0
-	jne .L117
-	cmp.w #0,%a2
-	jeq .L116
-.L162:
-	addq.l #2,%d5
-.L170:
-	cmp.l %d6,%d5
-	jlt .L127
-	jra .L89
-.L110:
-	cmp.w #0,%a0
-	jeq .L162
-	moveq #6,%d0
-	moveq #0,%d2
-	moveq #0,%d3
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	addq.l #2,%d5
-	jra .L170
-.L137:
+	jne .L114
+.L124:
+	cmp.b %d0,%d1
+	jeq .L184
 	move.b %d3,%d0
 	move.l -32(%fp),%a1
 	moveq #45,%d1
 	lea .LC10,%a0
-.L115:
+.L126:
 	cmp.b %d0,%d1
-	jne .L160
+	jne .L174
 	addq.l #1,%a1
 	addq.l #1,%a0
 	move.b (%a1),%d0
 	move.b (%a0),%d1
 	tst.b %d0
-	jne .L115
+	jne .L126
 	tst.b %d1
-	jne .L160
+	jne .L174
 	move.l %a4,-28(%fp)
 	move.l dump_count,%d2
 	moveq #16,%d0
 	cmp.l %d2,%d0
-	jeq .L171
+	jeq .L185
 	pea -24(%fp)
 	move.l %d7,-(%sp)
 	jsr (%a3)
 	addq.l #8,%sp
 	tst.l %d0
-	jeq .L124
+	jeq .L135
 	move.l -28(%fp),%d0
 	move.l %d0,%a0
 	cmp.b #58,(%a0)
-	jne .L124
+	jne .L135
 	addq.l #1,%d0
 	move.l %d0,-28(%fp)
 	pea -20(%fp)
@@ -791,10 +783,10 @@ __rt_start:
 	jsr (%a3)
 	addq.l #8,%sp
 	tst.l %d0
-	jeq .L124
+	jeq .L135
 	move.l -28(%fp),%a0
 	tst.b (%a0)
-	jne .L124
+	jne .L135
 	move.l %d2,%d0
 	add.l %d2,%d0
 	add.l %d0,%d0
@@ -807,9 +799,26 @@ __rt_start:
 	move.l %d1,(%a1,%d0.l)
 	addq.l #1,%d2
 	move.l %d2,dump_count
+.L176:
 	addq.l #2,%d5
-	jra .L170
-.L105:
+.L186:
+	cmp.l %d6,%d5
+	jlt .L138
+	jra .L100
+.L121:
+	cmp.w #0,%a0
+	jeq .L176
+	moveq #6,%d0
+	moveq #0,%d2
+	moveq #0,%d3
+#APP
+| 20 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	addq.l #2,%d5
+	jra .L186
+.L116:
 	moveq #5,%d0
 	move.l %a4,%d1
 	moveq #0,%d2
@@ -821,35 +830,62 @@ __rt_start:
 #NO_APP
 	move.l %d0,%a0
 	tst.l %d0
-	jge .L108
+	jge .L119
 	pea .LC13
 	jsr usage
-.L160:
+.L184:
+	move.b (%a4),%d0
+	jeq .L127
+	sub.l %a2,%a2
+.L128:
+	move.b %d0,%d1
+	add.b #-48,%d1
+	cmp.b #9,%d1
+	jhi .L127
+	cmp.l #400000000,%a2
+	jhi .L127
+	move.l %a2,%d1
+	add.l %a2,%d1
+	add.l %d1,%d1
+	add.l %d1,%a2
+	add.l %a2,%a2
+	ext.w %d0
+	lea -48(%a2,%d0.w),%a2
+	addq.l #1,%a4
+	move.b (%a4),%d0
+	jne .L128
+	cmp.w #0,%a2
+	jne .L176
+.L127:
+	pea .LC16
+	jsr usage
+.L174:
 	move.l #.LC17,%d0
-.L121:
+.L132:
 	move.l %d0,%a0
 	addq.l #1,%d0
 	cmp.b (%a0),%d3
-	jne .L99
+	jne .L110
 	addq.l #1,-32(%fp)
 	move.l -32(%fp),%a1
 	move.b (%a1),%d3
-	jne .L121
+	jne .L132
 	tst.b 1(%a0)
-	jne .L99
+	jne .L110
 	move.l %a4,pbm_name
 	addq.l #2,%d5
 	cmp.l %d6,%d5
-	jlt .L127
-	jra .L89
-.L166:
-	clr.b -29636(%a0)
+	jlt .L138
+	jra .L100
+.L180:
+	move.l __rt_window,%a0
+	move.b %d0,-29636(%a0)
 	lea (-29635,%a0),%a0
-	jra .L88
-.L169:
+	jra .L99
+.L183:
 	pea .LC14
 	jsr usage
-.L131:
+.L142:
 	moveq #0,%d4
 	moveq #1,%d0
 	move.l %d0,model_writes_errors
@@ -858,37 +894,41 @@ __rt_start:
 	jsr ti85_set_keys
 	addq.l #8,%sp
 	tst.l %d0
-	jeq .L128
-	jra .L172
-.L165:
+	jeq .L139
+	jra .L187
+.L185:
+	pea .LC18
+	jsr usage
+.L179:
 	pea .LC11
 	pea 4.w
 	jsr stop_run
-.L116:
-	pea .LC16
-	jsr usage
-.L171:
-	pea .LC18
-	jsr usage
-.L124:
-	pea .LC19
-	jsr usage
-.L92:
+.L103:
 	pea .LC12
+	jsr usage
+.L135:
+	pea .LC19
 	jsr usage
 	.size	__rt_start, .-__rt_start
 	.align	2
 	.globl	__rt_place
 	.type	__rt_place, @function
 __rt_place:
+	tst.w 6(%sp)
+	jge .L194
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L178
+	jne .L195
 	add.l #4096,%d0
 	and.l #32767,%d0
 	add.l __rt_window,%d0
 	rts
-.L178:
+.L194:
+	moveq #0,%d0
+	move.w __rt_rom_sink_base,%d0
+	add.l #__rt_rom_sink,%d0
+	rts
+.L195:
 	or.l #-32768,%d0
 	add.l __rt_window,%d0
 	rts

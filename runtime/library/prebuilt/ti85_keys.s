@@ -93,17 +93,18 @@ take_line:
 	.align	2
 	.type	parse_entry.part.0, @function
 parse_entry.part.0:
-	movem.l #15928,-(%sp)
-	move.l 36(%sp),%a2
-	move.l 40(%sp),%d5
-	move.l 48(%sp),%a4
-	sub.l %a1,%a1
+	movem.l #16188,-(%sp)
+	move.l 44(%sp),%a2
+	move.l 48(%sp),%d7
+	move.l 56(%sp),%a4
+	move.l 60(%sp),%a1
+	moveq #0,%d4
 	move.l #8388625,%d1
 	moveq #0,%d6
-	tst.l %d5
+	tst.l %d7
 	jeq .L28
 .L27:
-	move.b (%a2,%a1.l),%d0
+	move.b (%a2,%d4.l),%d0
 	add.b #-9,%d0
 	cmp.b #23,%d0
 	jhi .L30
@@ -111,20 +112,21 @@ parse_entry.part.0:
 	btst %d0,%d1
 	jne .L31
 .L30:
-	addq.l #1,%a1
-	cmp.l %d5,%a1
+	addq.l #1,%d4
+	cmp.l %d7,%d4
 	jne .L27
-	move.l %d5,%d6
+	move.l %d7,%d6
 .L28:
 	moveq #1,%d0
 	move.l %d0,(%a4)
+	clr.l (%a1)
 	lea key_names+6,%a3
 	moveq #110,%d1
 	lea .LC0,%a0
-	moveq #0,%d4
+	moveq #0,%d5
 .L43:
 	moveq #0,%d0
-	cmp.w #0,%a1
+	tst.l %d4
 	jeq .L33
 .L32:
 	move.b (%a0,%d0.l),%d2
@@ -137,32 +139,32 @@ parse_entry.part.0:
 	add.b #32,%d1
 .L36:
 	cmp.b %d2,%d1
-	jne .L70
+	jne .L88
 	addq.l #1,%d0
-	cmp.l %d0,%a1
+	cmp.l %d4,%d0
 	jne .L32
 .L34:
 	move.b (%a0,%d0.l),%d1
 .L33:
 	tst.b %d1
-	jeq .L46
+	jeq .L54
 .L38:
-	addq.l #1,%d4
+	addq.l #1,%d5
 	moveq #36,%d0
-	cmp.l %d4,%d0
-	jeq .L44
+	cmp.l %d5,%d0
+	jeq .L51
 .L41:
 	move.l (%a3),%a0
 	move.b (%a0),%d1
 	addq.l #6,%a3
 	moveq #0,%d0
-	cmp.w #0,%a1
+	tst.l %d4
 	jne .L32
 	jra .L33
 .L31:
-	move.l %a1,%d6
+	move.l %d4,%d6
 	move.l #8388625,%d1
-	cmp.l %d5,%a1
+	cmp.l %d7,%d4
 	jcc .L28
 .L29:
 	move.b (%a2,%d6.l),%d0
@@ -173,51 +175,64 @@ parse_entry.part.0:
 	btst %d0,%d1
 	jeq .L28
 	addq.l #1,%d6
-	cmp.l %d5,%d6
+	cmp.l %d7,%d6
 	jne .L29
 	moveq #1,%d0
 	move.l %d0,(%a4)
+	clr.l (%a1)
 	lea key_names+6,%a3
 	moveq #110,%d1
 	lea .LC0,%a0
-	moveq #0,%d4
+	moveq #0,%d5
 	jra .L43
-.L70:
-	cmp.l %a1,%d0
-	jeq .L34
-	addq.l #1,%d4
-	moveq #36,%d0
+.L88:
 	cmp.l %d4,%d0
+	jeq .L34
+	addq.l #1,%d5
+	moveq #36,%d0
+	cmp.l %d5,%d0
 	jne .L41
-.L44:
+.L51:
 	moveq #-1,%d0
-	movem.l (%sp)+,#7292
+	movem.l (%sp)+,#15612
 	rts
 .L35:
-	cmp.l %a1,%d0
+	cmp.l %d4,%d0
 	jne .L38
-.L46:
-	move.l %d4,%d0
-	add.l %d4,%d0
-	add.l %d4,%d0
+.L54:
+	move.l %d5,%d0
+	add.l %d5,%d0
+	add.l %d5,%d0
 	add.l %d0,%d0
 	move.l %d0,%a0
 	add.l #key_names+4,%a0
-	move.l 44(%sp),%a1
-	move.b (%a0),(%a1)
-	move.l %d5,%d0
+	move.l 52(%sp),%a3
+	move.b (%a0),(%a3)
+	move.l %d7,%d0
 	sub.l %d6,%d0
-	cmp.l %d5,%d6
-	jeq .L39
-	add.l %d6,%a2
-	lea (%a2,%d0.l),%a1
+	moveq #4,%d1
+	cmp.l %d0,%d1
+	jcc .L89
+	lea (%a2,%d6.l),%a0
+	move.b 4(%a0),%d1
+	add.b #-9,%d1
+	cmp.b #23,%d1
+	jhi .L44
+	and.l #255,%d1
+	move.l #8388625,%d2
+	btst %d1,%d2
+	jne .L90
+.L44:
+	move.l %a0,%a1
+	add.l %d6,%d0
+	add.l %d0,%a2
 	sub.l %a0,%a0
-.L45:
-	move.b (%a2)+,%d0
+.L53:
+	move.b (%a1)+,%d0
 	move.b %d0,%d1
 	add.b #-48,%d1
 	cmp.b #9,%d1
-	jhi .L44
+	jhi .L51
 	move.l %a0,%d1
 	add.l %a0,%d1
 	add.l %d1,%d1
@@ -226,15 +241,71 @@ parse_entry.part.0:
 	ext.w %d0
 	lea -48(%a0,%d0.w),%a0
 	cmp.l #65535,%a0
-	jhi .L44
+	jhi .L51
 	cmp.l %a2,%a1
-	jne .L45
+	jne .L53
 	move.l %a0,(%a4)
-	jeq .L44
-.L39:
+	jeq .L51
+.L52:
 	moveq #1,%d0
-	movem.l (%sp)+,#7292
+	movem.l (%sp)+,#15612
 	rts
+.L89:
+	tst.l %d0
+	jeq .L52
+	lea (%a2,%d6.l),%a0
+	move.l %a0,%a1
+	add.l %d6,%d0
+	add.l %d0,%a2
+	sub.l %a0,%a0
+	jra .L53
+.L90:
+	sub.l %a3,%a3
+	lea (word.0),%a5
+.L47:
+	move.b (%a0,%a3.l),%d1
+	move.b %d1,%d2
+	add.b #-65,%d2
+	cmp.b #25,%d2
+	jhi .L46
+	add.b #32,%d1
+.L46:
+	cmp.b (%a5,%a3.l),%d1
+	jne .L44
+	addq.l #1,%a3
+	moveq #4,%d1
+	cmp.l %a3,%d1
+	jne .L47
+	moveq #1,%d0
+	move.l %d0,(%a1)
+	addq.l #4,%d6
+	move.l #8388625,%d1
+	cmp.l %d7,%d6
+	jcc .L49
+.L50:
+	move.b (%a2,%d6.l),%d0
+	add.b #-9,%d0
+	cmp.b #23,%d0
+	jhi .L49
+	and.l #255,%d0
+	btst %d0,%d1
+	jne .L91
+.L49:
+	cmp.l %d7,%d6
+	jeq .L51
+	move.l %d7,%d0
+	sub.l %d6,%d0
+	lea (%a2,%d6.l),%a0
+	move.l %a0,%a1
+	add.l %d6,%d0
+	add.l %d0,%a2
+	sub.l %a0,%a0
+	jra .L53
+.L91:
+	addq.l #1,%d6
+	cmp.l %d7,%d6
+	jcs .L50
+	jra .L49
 	.size	parse_entry.part.0, .-parse_entry.part.0
 	.align	2
 	.type	load_next_entry, @function
@@ -244,11 +315,11 @@ load_next_entry:
 	clr.l repeats_left
 	move.l script_length,%d2
 	cmp.l next_line.l,%d2
-	jls .L76
+	jls .L92
 	move.l script,%d3
 	lea take_line,%a2
 	lea (parse_entry.part.0),%a3
-.L75:
+.L96:
 	pea 16(%sp)
 	pea next_line
 	move.l %d2,-(%sp)
@@ -257,39 +328,23 @@ load_next_entry:
 	move.l 32(%sp),%a0
 	lea (16,%sp),%sp
 	tst.l %d0
-	jeq .L77
+	jeq .L98
 	cmp.b #35,(%a0)
-	jeq .L77
+	jeq .L98
+	pea current_held
 	pea repeats_left
 	pea current_code
 	move.l %d0,-(%sp)
 	move.l %a0,-(%sp)
 	jsr (%a3)
-	lea (16,%sp),%sp
+	lea (20,%sp),%sp
 	subq.l #1,%d0
-	jeq .L81
-.L77:
+	jeq .L92
+.L98:
 	clr.l repeats_left
 	cmp.l next_line.l,%d2
-	jhi .L75
-.L76:
-	moveq #0,%d0
-	move.l %d0,-(%sp)
-	move.l #32769,-(%sp)
-	jsr ti85_poke
-	addq.l #8,%sp
-	movem.l (%sp)+,#3084
-	addq.l #4,%sp
-	rts
-.L81:
-	tst.l repeats_left
-	jeq .L76
-	moveq #0,%d0
-	move.b current_code,%d0
-	move.l %d0,-(%sp)
-	move.l #32769,-(%sp)
-	jsr ti85_poke
-	addq.l #8,%sp
+	jhi .L96
+.L92:
 	movem.l (%sp)+,#3084
 	addq.l #4,%sp
 	rts
@@ -306,101 +361,110 @@ load_next_entry:
 	.globl	ti85_set_keys
 	.type	ti85_set_keys, @function
 ti85_set_keys:
-	lea (-24,%sp),%sp
+	lea (-28,%sp),%sp
 	movem.l #16190,-(%sp)
-	move.l 72(%sp),%d5
-	move.l 76(%sp),%d3
+	move.l 76(%sp),%d5
+	move.l 80(%sp),%d3
 	clr.l 46(%sp)
 	move.l %d5,script
 	clr.l script_length
 	tst.l %d3
-	jeq .L83
+	jeq .L103
 	moveq #0,%d4
-	lea (50,%sp),%a5
-	lea (46,%sp),%a4
-	lea take_line,%a3
-	moveq #54,%d7
+	lea (50,%sp),%a4
+	lea (46,%sp),%a3
+	lea take_line,%a2
+	moveq #58,%d7
 	add.l %sp,%d7
-	moveq #45,%d6
+	moveq #54,%d6
 	add.l %sp,%d6
-	lea (parse_entry.part.0),%a6
-.L88:
-	move.l %a5,-(%sp)
+	lea (parse_entry.part.0),%a5
+.L108:
 	move.l %a4,-(%sp)
+	move.l %a3,-(%sp)
 	move.l %d3,-(%sp)
 	move.l %d5,-(%sp)
-	jsr (%a3)
+	jsr (%a2)
 	move.l %d0,%d2
 	addq.l #1,%d4
-	move.l 66(%sp),%a2
+	move.l 66(%sp),%a6
 	lea (16,%sp),%sp
 	tst.l %d0
-	jeq .L84
-	cmp.b #35,(%a2)
-	jeq .L84
+	jeq .L104
+	cmp.b #35,(%a6)
+	jeq .L104
 	move.l %d7,-(%sp)
 	move.l %d6,-(%sp)
+	pea 53(%sp)
 	move.l %d0,-(%sp)
-	move.l %a2,-(%sp)
-	jsr (%a6)
-	lea (16,%sp),%sp
+	move.l %a6,-(%sp)
+	jsr (%a5)
+	lea (20,%sp),%sp
 	tst.l %d0
-	jlt .L100
-.L84:
+	jlt .L120
+.L104:
 	cmp.l 46(%sp),%d3
-	jhi .L88
-.L83:
+	jhi .L108
+.L103:
 	move.l %d3,script_length
 	clr.l next_line
 	clr.l empty_polls
 	st selected_groups
+	clr.l -(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
 	jsr load_next_entry
+	addq.l #8,%sp
 	moveq #0,%d0
 	movem.l (%sp)+,#31996
-	lea (24,%sp),%sp
+	lea (28,%sp),%sp
 	rts
-.L100:
-	lea .LC1+1,%a0
+.L120:
+	lea .LC1+1,%a1
 	moveq #0,%d0
-.L85:
+.L105:
 	addq.l #1,%d0
-	tst.b (%a0)+
-	jne .L85
+	tst.b (%a1)+
+	jne .L105
 	move.l %d0,-(%sp)
 	pea .LC1
-	lea ti85_write,%a3
-	jsr (%a3)
+	lea ti85_write,%a2
+	jsr (%a2)
 	move.l %d2,-(%sp)
-	move.l %a2,-(%sp)
-	jsr (%a3)
+	move.l %a6,-(%sp)
+	jsr (%a2)
 	lea .LC2+1,%a0
 	lea (16,%sp),%sp
 	moveq #0,%d0
-.L86:
+.L106:
 	addq.l #1,%d0
 	tst.b (%a0)+
-	jne .L86
+	jne .L106
 	move.l %d0,-(%sp)
 	pea .LC2
-	jsr (%a3)
-	lea (66,%sp),%a2
-	move.l %a2,-(%sp)
+	jsr (%a2)
+	lea (70,%sp),%a3
+	move.l %a3,-(%sp)
 	move.l %d4,-(%sp)
 	jsr ti85_decimal
 	move.l %d0,-(%sp)
-	move.l %a2,-(%sp)
-	jsr (%a3)
+	move.l %a3,-(%sp)
+	jsr (%a2)
 	pea 1.w
 	pea .LC3
-	jsr (%a3)
+	jsr (%a2)
 	clr.l next_line
 	clr.l empty_polls
 	st selected_groups
-	lea (32,%sp),%sp
+	lea (28,%sp),%sp
+	clr.l (%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
 	jsr load_next_entry
+	addq.l #8,%sp
 	moveq #-1,%d0
 	movem.l (%sp)+,#31996
-	lea (24,%sp),%sp
+	lea (28,%sp),%sp
 	rts
 	.size	ti85_set_keys, .-ti85_set_keys
 	.align	2
@@ -410,6 +474,10 @@ ti85_keys_rewind:
 	clr.l next_line
 	clr.l empty_polls
 	st selected_groups
+	clr.l -(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
+	addq.l #8,%sp
 	jra load_next_entry
 	.size	ti85_keys_rewind, .-ti85_keys_rewind
 	.align	2
@@ -423,51 +491,56 @@ ti85_keys_get_key:
 	jsr ti85_peek
 	move.b %d0,%d2
 	addq.l #4,%sp
-	jne .L112
+	jne .L136
 	clr.b (%a2)
 	tst.l repeats_left
-	jne .L106
+	jne .L126
+	clr.l -(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
 	move.l empty_polls,%d0
+	addq.l #8,%sp
 	cmp.l #999,%d0
-	jhi .L109
+	jhi .L130
 	addq.l #1,%d0
 	move.l %d0,empty_polls
+.L125:
 	moveq #0,%d0
-.L103:
+.L123:
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
-.L106:
+.L126:
 	move.b current_code,%d0
 	move.b %d0,(%a2)
-	move.l repeats_left,%d1
-	subq.l #1,%d1
-	move.l %d1,repeats_left
-	jne .L108
+	and.l #255,%d0
+	move.l %d0,-(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
+	addq.l #8,%sp
+	tst.l current_held
+	jne .L129
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L125
+.L129:
 	jsr load_next_entry
 	moveq #0,%d0
-	jra .L103
-.L112:
+	jra .L123
+.L136:
 	clr.l -(%sp)
 	move.l #32768,-(%sp)
 	jsr ti85_poke
 	move.b %d2,(%a2)
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L103
-.L109:
+	jra .L123
+.L130:
 	moveq #2,%d0
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
-.L108:
-	and.l #255,%d0
-	move.l %d0,-(%sp)
-	move.l #32769,-(%sp)
-	jsr ti85_poke
-	addq.l #8,%sp
-	moveq #0,%d0
-	jra .L103
 	.size	ti85_keys_get_key, .-ti85_keys_get_key
 	.align	2
 	.globl	ti85_keys_wait_for_enter
@@ -478,45 +551,45 @@ ti85_keys_wait_for_enter:
 	jsr ti85_peek
 	addq.l #4,%sp
 	cmp.b #9,%d0
-	jeq .L122
-	lea ti85_poke,%a3
-	lea load_next_entry,%a2
-.L114:
-	move.l repeats_left,%d0
-	jeq .L125
+	jeq .L150
+	lea ti85_poke,%a2
+	lea load_next_entry,%a3
+.L138:
+	tst.l repeats_left
+	jeq .L153
 	move.b current_code,%d2
-	subq.l #1,%d0
-	move.l %d0,repeats_left
-	jne .L116
-	jsr (%a2)
-	cmp.b #9,%d2
-	jne .L114
-.L115:
-	moveq #0,%d0
-.L113:
-	movem.l (%sp)+,#3076
-	rts
-.L116:
 	moveq #0,%d0
 	move.b %d2,%d0
 	move.l %d0,-(%sp)
 	move.l #32769,-(%sp)
-	jsr (%a3)
+	jsr (%a2)
 	addq.l #8,%sp
+	tst.l current_held
+	jne .L142
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L141
+.L142:
+	jsr (%a3)
+.L141:
 	cmp.b #9,%d2
-	jne .L114
-	jra .L115
-.L125:
+	jne .L138
+	moveq #0,%d0
+.L137:
+	movem.l (%sp)+,#3076
+	rts
+.L153:
 	moveq #2,%d0
 	movem.l (%sp)+,#3076
 	rts
-.L122:
+.L150:
 	clr.l -(%sp)
 	move.l #32768,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L113
+	jra .L137
 	.size	ti85_keys_wait_for_enter, .-ti85_keys_wait_for_enter
 	.align	2
 	.globl	ti85_keys_store
@@ -553,63 +626,117 @@ ti85_keys_port1_select:
 	.globl	ti85_keys_port1_read
 	.type	ti85_keys_port1_read, @function
 ti85_keys_port1_read:
-	movem.l #14336,-(%sp)
-	move.l repeats_left,%d0
-	jeq .L133
-	move.b current_code,%d2
-	jeq .L144
-	moveq #0,%d4
-	move.b selected_groups,%d4
-	moveq #0,%d3
-	move.b %d2,%d3
-	move.l %d3,%d1
-	subq.l #1,%d1
-	lsr.l #3,%d1
-	btst %d1,%d4
-	jne .L133
-	subq.l #1,%d0
-	move.l %d0,repeats_left
-	jne .L137
-	jsr load_next_entry
-	subq.b #1,%d2
-	moveq #7,%d0
-	and.l %d0,%d2
-	moveq #1,%d0
-	lsl.l %d2,%d0
-	not.b %d0
-.L132:
-	movem.l (%sp)+,#28
-	rts
-.L137:
+	subq.l #4,%sp
 	move.l %d3,-(%sp)
+	move.l %d2,-(%sp)
+	move.b current_code,%d2
+	tst.l repeats_left
+	jeq .L162
+	tst.l current_held
+	jne .L187
+	tst.b %d2
+	jeq .L188
+	moveq #0,%d3
+	move.b selected_groups,%d3
+	moveq #0,%d1
+	move.b %d2,%d1
+	move.l %d1,%d0
+	subq.l #1,%d0
+	lsr.l #3,%d0
+	btst %d0,%d3
+	jne .L162
+	move.l %d1,-(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
+	tst.l current_held
+	jne .L173
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L172
+.L173:
+	jsr load_next_entry
+.L172:
 	subq.b #1,%d2
 	moveq #7,%d0
 	and.l %d0,%d2
 	moveq #1,%d0
 	lsl.l %d2,%d0
 	not.b %d0
-	jra .L132
-.L144:
-	subq.l #1,%d0
-	move.l %d0,repeats_left
-	jne .L135
-	jsr load_next_entry
-.L133:
-	st %d0
-.L145:
-	movem.l (%sp)+,#28
+.L160:
+	move.l (%sp)+,%d2
+	move.l (%sp)+,%d3
+	addq.l #4,%sp
 	rts
-.L135:
+.L187:
+	tst.b %d2
+	jeq .L174
+	moveq #0,%d3
+	move.b selected_groups,%d3
+	moveq #0,%d1
+	move.b %d2,%d1
+	move.l %d1,%d0
+	subq.l #1,%d0
+	lsr.l #3,%d0
+	btst %d0,%d3
+	jne .L175
+	subq.b #1,%d2
+	moveq #7,%d0
+	and.l %d0,%d2
+	moveq #1,%d0
+	lsl.l %d2,%d0
+	not.b %d0
+.L164:
+	move.l %d1,-(%sp)
+	move.l #32769,-(%sp)
+	move.l %d0,16(%sp)
+	jsr ti85_poke
+	move.l repeats_left,%d1
+	subq.l #1,%d1
+	move.l %d1,repeats_left
+	addq.l #8,%sp
+	move.l 8(%sp),%d0
+	tst.l %d1
+	jne .L160
+	jsr load_next_entry
+	move.l 8(%sp),%d0
+	move.l (%sp)+,%d2
+	move.l (%sp)+,%d3
+	addq.l #4,%sp
+	rts
+.L188:
 	clr.l -(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
+	tst.l current_held
+	jne .L169
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L162
+.L169:
+	jsr load_next_entry
+.L162:
 	st %d0
-	jra .L145
+	move.l (%sp)+,%d2
+	move.l (%sp)+,%d3
+	addq.l #4,%sp
+	rts
+.L174:
+	st %d0
+	moveq #0,%d1
+	jra .L164
+.L175:
+	st %d0
+	jra .L164
 	.size	ti85_keys_port1_read, .-ti85_keys_port1_read
+	.section	.rodata
+	.type	word.0, @object
+	.size	word.0, 5
+word.0:
+	.string	"hold"
 	.data
 	.type	selected_groups, @object
 	.size	selected_groups, 1
@@ -617,6 +744,8 @@ selected_groups:
 	.byte	-1
 	.local	empty_polls
 	.comm	empty_polls,4,2
+	.local	current_held
+	.comm	current_held,4,2
 	.local	repeats_left
 	.comm	repeats_left,4,2
 	.local	current_code
