@@ -5,7 +5,7 @@
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/options.h"
-#include "core/program_origin.h"
+#include "core/program_placement.h"
 
 namespace zedmorph {
 

@@ -5,16 +5,9 @@
 // that never reads it keeps absolute labels.
 #pragma once
 
-#include <string>
+#include "core/program_placement.h"
 
 namespace zedmorph {
-
-struct shell_placement {
-    bool shell_program = false;
-    std::string origin = "0";  // the program's first org value, "0" without one
-};
-
-inline shell_placement program_placement;
 
 // Decides for the program in item_list; the writer reads program_placement.
 void place_program();

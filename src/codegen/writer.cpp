@@ -1,12 +1,12 @@
 #include "codegen/writer.h"
 
-#include "analysis/shell_placement.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/translate.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/program_placement.h"
 #include "core/version.h"
 
 namespace zedmorph {

@@ -1,11 +1,10 @@
 #include "driver/run_state.h"
 
-#include "analysis/shell_placement.h"
 #include "codegen/families.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
-#include "core/program_origin.h"
+#include "core/program_placement.h"
 #include "core/source_origin.h"
 #include "parser/file_reading.h"
 #include "parser/nesting.h"

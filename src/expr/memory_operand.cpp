@@ -9,6 +9,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/program_placement.h"
 #include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
 
@@ -44,6 +45,12 @@ std::string format_memory_operand(std::string text, bool patched_operands) {
         // An address into the program itself; a label+1 that heads an
         // instruction may be an operand byte patched by the program.
         int k = patched_operands ? smc_offset(expr) : 0;
+        // A shell program's label holds its own assembler's value, not a
+        // Z80 address: the operand reaches the label's byte, as it would
+        // after a shell that relocates the program.
+        if (options.gas && program_placement.shell_program) {
+            return format_text("__z80base+%s+%d", text.c_str(), k);
+        }
         if (options.turbo) return format_text("%s+%d-$10000(a0)", text.c_str(), k);
         return format_text("_comment-$9000+%s+%d", text.c_str(), k);
     }

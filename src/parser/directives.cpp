@@ -10,7 +10,7 @@
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/output.h"
-#include "core/program_origin.h"
+#include "core/program_placement.h"
 #include "parser/conditionals.h"
 #include "parser/define_substitution.h"
 #include "parser/lexer.h"

@@ -1,4 +1,4 @@
-#include "core/program_origin.h"
+#include "core/program_placement.h"
 
 #include "core/blanks.h"
 
