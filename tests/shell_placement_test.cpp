@@ -32,6 +32,9 @@ TEST(ShellPlacement, AProgramThatNamesProgramAddrCarriesItsOrigin) {
          "__SHELL_ORIGIN EQU 0"},
         {"PROGRAM_ADDR = $8C3C\n .org $100\n ld de,(PROGRAM_ADDR)\n .org $200\n ret\n",
          "__SHELL_ORIGIN EQU $100"},
+        // The title's padding byte comes first: the title keeps the origin.
+        {"PROGRAM_ADDR = $8C3C\n .org 0\n .db \"Ti\",0\n ld hl,(PROGRAM_ADDR)\n ret\n",
+         "__SHELL_ORIGIN EQU (0)-1"},
         {"PROGRAM_ADDR = $8C3C\n ld a,5\n ld hl,PROGRAM_ADDR+1\n ret\n", "__SHELL_ORIGIN EQU 0"},
         {"PROGRAM_ADDR = $8C3C\n .org 0\n ld de,($8C3C)\n ret\n", "**** This program converted from Z80 to 68K by Zedmorph 0.6"},
         {" .org 0\n ld hl,(MY_PROGRAM_ADDR)\n ret\nMY_PROGRAM_ADDR = $8C3C\n",

@@ -45,6 +45,12 @@ void place_program() {
         }
     }
     if (!program_origin_text.empty()) program_placement.origin = program_origin_text;
+    // A padding byte that the alignment put ahead of everything (an odd
+    // title before the first instruction) stands before the program's first
+    // byte, which must keep the origin's value.
+    if (item_list.head && item_list.head->kind == ITEM_DB_VALUE) {
+        program_placement.origin = "(" + program_placement.origin + ")-1";
+    }
 }
 
 }  // namespace zedmorph

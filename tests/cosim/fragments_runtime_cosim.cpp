@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "cosim_run.h"
 #include "scratch_folder.h"
@@ -25,13 +26,14 @@ struct program_case {
     rom_report rom;           // whether the end report counts uses of the ROM
     int status = 0;
     const char* dump = nullptr;  // "mem 8D00: ..." at the end, from $8D00
+    bool label_byte_in_text = false;  // see hide_label_distance
 };
 
 constexpr const char* blank_row = "                     ";
 
 const program_case fragments[] = {
     {"progaddr", "progaddr.asm", "", "T                    ", rom_report::none},
-    {"textptr", "textptr.asm", "", "  ?  255             ", rom_report::counted},
+    {"textptr", "textptr.asm", "", "  ?  255             ", rom_report::counted, 0, nullptr, true},
     {"romread", "romread.asm", "", "0                    ", rom_report::counted},
     {"key1", "key1.asm", "f1\n", "5                    ", rom_report::none},  // F1 is $35, the character 5
     {"rst10", "rst10.asm", "", "N                    ", rom_report::none},
@@ -103,12 +105,13 @@ const char* const jump_into_rom = R"(        .org 0
         jp (hl)
 )";
 
-// A shell program assembled at $100: its labels count from there, and the
-// shell keeps $9000 - $100 at PROGRAM_ADDR.
+// A shell program assembled at $100: its labels count from there, and
+// PROGRAM_ADDR plus $100 is its first byte. Its title has an odd length:
+// the 68000 puts a padding byte before it, which the placement allows for.
 const char* const shell_origin = R"(PROGRAM_ADDR = $8C3C
         .org $100
         .db "Ti",0
-        ld hl,data
+        ld hl,value
         ld de,(PROGRAM_ADDR)
         add hl,de
         ld a,(hl)
@@ -121,12 +124,12 @@ const char* const shell_origin = R"(PROGRAM_ADDR = $8C3C
         inc hl
         ld a,(hl)
         ld ($8D02),a
-        CALL_(sub)
+        CALL_(store)
         ret
-sub:    ld a,$33
+store:  ld a,$33
         ld ($8D03),a
         ret
-data:   .db $42
+value:  .db $42
 )";
 
 const program_case rules[] = {
@@ -196,18 +199,23 @@ TEST_P(fragment_test, runs_alike)
     if (program.dump) request.dumps = {{0x8D00, static_cast<std::uint16_t>((std::string(program.dump).size() - 10) / 3)}};
     cosim::side_result z80 = cosim::run_z80_side(source.string(), request);
     const unsigned long z80_rom_uses = ti85_rom_use_count(nullptr);
-    hide_label_distance(z80.output);
+    if (program.label_byte_in_text) hide_label_distance(z80.output);
     EXPECT_EQ(program.status, z80.status) << z80.message;
     EXPECT_EQ(program.first_text_row, first_text_row(z80.output));
-    if (program.dump) EXPECT_EQ(program.dump, dump_lines(z80.output));
-    if (program.rom != rom_report::either) EXPECT_EQ(program.rom == rom_report::counted, z80_rom_uses > 0);
+    if (program.dump) {
+        EXPECT_EQ(program.dump, dump_lines(z80.output));
+    }
+    if (program.rom != rom_report::either) {
+        EXPECT_EQ(program.rom == rom_report::counted, z80_rom_uses > 0);
+    }
     if (auto missing = cosim::m68k_side_missing(); !missing.empty()) GTEST_SKIP() << missing;
     cosim::side_result m68k = cosim::run_m68k_side(source.string(), options, request);
-    hide_label_distance(m68k.output);
+    if (program.label_byte_in_text) hide_label_distance(m68k.output);
     EXPECT_EQ(cosim::difference(z80, m68k), "");
-    if (program.rom != rom_report::either)
+    if (program.rom != rom_report::either) {
         EXPECT_EQ(program.rom == rom_report::counted, m68k.message.find("used the ROM") != std::string::npos)
             << m68k.message;
+    }
 }
 
 std::string run_name(const testing::TestParamInfo<program_run>& info)
