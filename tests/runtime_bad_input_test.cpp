@@ -54,6 +54,19 @@ TEST_F(RuntimeBadInput, PointerIntoTheRomIsCountedAndTheRunGoesOn) {
               result.err.find("the program used the ROM ($0000-$7FFF) as memory 2 times")) << result.err;
 }
 
+// rst 10h, the ROM's variable search, finds nothing (carry set); the other
+// restarts are ROM routines that are not modelled.
+TEST_F(RuntimeBadInput, OnlyTheVariableSearchRestartReturns) {
+    const test::process_result found =
+        run(" rst 10h\n ld a,1\n jr c,notfound\n ld a,2\nnotfound: ld ($8D00),a\n ret\n", {"--dump", "8D00:1"});
+    EXPECT_EQ(0, found.status) << found.err;
+    EXPECT_EQ("mem 8D00: 01\n", test::dump_lines(found.out));
+    const test::process_result stopped = run(" ld a,1\n ld ($8D00),a\n rst 38h\n ld ($8D00),a\n ret\n", {});
+    EXPECT_EQ(4, stopped.status);
+    EXPECT_NE(std::string::npos, stopped.err.find("stopped: rst $38 calls a ROM routine that is not modelled\n"))
+        << stopped.err;
+}
+
 TEST_F(RuntimeBadInput, JumpIntoTheRomStops) {
     const test::process_result result = run(" ld hl,$1000\n jp (hl)\n", {});
     EXPECT_EQ(4, result.status);
