@@ -15,6 +15,8 @@ static void say(const char *text)
     linux_call3(SYS_WRITE, 2, (long)text, (long)length);
 }
 
+/* After the place of the first use, like every message about a place in
+ * the program; without one, as a message of the runtime. */
 void write_rom_report(void)
 {
     unsigned long first;
@@ -25,10 +27,11 @@ void write_rom_report(void)
     length = ti85_decimal(count, digits);
     digits[length] = 0;
     if (first) say_place(first);
-    say("zedmorph-run: the program used the ROM ($0000-$7FFF) as memory ");
+    else say("zedmorph-run: ");
+    say("the program used the ROM ($0000-$7FFF) as memory ");
     say(digits);
     say(count == 1 ? " time" : " times");
-    say(first ? " (the first here): reads gave 0, writes were ignored\n"
+    say(first ? ", the first here: reads gave 0, writes were ignored\n"
               : ": reads gave 0, writes were ignored\n");
 }
 
@@ -41,7 +44,7 @@ __attribute__((noreturn)) void __rt_restart_stop(unsigned long address, unsigned
     hex[1] = digits[(address >> 4) & 15];
     hex[2] = digits[address & 15];
     say_place(place);
-    say("zedmorph-run: stopped: rst ");
+    say("stopped: rst ");
     say(hex);
     say(" calls a ROM routine that is not modelled\n");
     end_run(STATUS_OUTSIDE);

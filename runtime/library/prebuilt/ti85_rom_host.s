@@ -36,9 +36,11 @@ say:
 .LC2:
 	.string	": reads gave 0, writes were ignored\n"
 .LC3:
-	.string	" (the first here): reads gave 0, writes were ignored\n"
+	.string	", the first here: reads gave 0, writes were ignored\n"
 .LC4:
-	.string	"zedmorph-run: the program used the ROM ($0000-$7FFF) as memory "
+	.string	"zedmorph-run: "
+.LC5:
+	.string	"the program used the ROM ($0000-$7FFF) as memory "
 	.text
 	.align	2
 	.globl	write_rom_report
@@ -60,31 +62,34 @@ write_rom_report:
 	move.l %d0,-(%sp)
 	jsr ti85_decimal
 	clr.b -12(%fp,%d0.l)
-	move.l -16(%fp),%d0
+	move.l -16(%fp),%d3
 	addq.l #8,%sp
-	jne .L34
-	lea .LC4+1,%a0
+	jeq .L10
+	move.l %d3,-(%sp)
+	jsr say_place
+	addq.l #4,%sp
+	lea .LC5+1,%a0
 	moveq #0,%d3
-.L11:
+.L13:
 	addq.l #1,%d3
 	tst.b (%a0)+
-	jne .L11
+	jne .L13
 	moveq #4,%d0
 	moveq #2,%d1
-	move.l #.LC4,%d2
+	move.l #.LC5,%d2
 #APP
 | 20 "library/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
 	tst.b -12(%fp)
-	jeq .L18
+	jeq .L20
 	lea (-11,%fp),%a0
 	moveq #0,%d3
-.L13:
+.L15:
 	addq.l #1,%d3
 	tst.b (%a0)+
-	jne .L13
+	jne .L15
 	moveq #4,%d0
 	moveq #2,%d1
 	move.l %a2,%d2
@@ -95,24 +100,8 @@ write_rom_report:
 #NO_APP
 	lea .LC1,%a0
 	subq.l #1,%d4
-	jeq .L35
-.L14:
-	moveq #0,%d3
-.L15:
-	addq.l #1,%d3
-	tst.b (%a0,%d3.l)
-	jne .L15
-	moveq #4,%d0
-	moveq #2,%d1
-	move.l %a0,%d2
-#APP
-| 20 "library/linux_syscalls.h" 1
-	trap #0
-| 0 "" 2
-#NO_APP
-	tst.l -16(%fp)
-	jne .L20
-	lea .LC2,%a0
+	jeq .L34
+.L16:
 	moveq #0,%d3
 .L17:
 	addq.l #1,%d3
@@ -126,25 +115,51 @@ write_rom_report:
 	trap #0
 | 0 "" 2
 #NO_APP
+	tst.l -16(%fp)
+	jne .L22
+	lea .LC2,%a0
+	moveq #0,%d3
+.L19:
+	addq.l #1,%d3
+	tst.b (%a0,%d3.l)
+	jne .L19
+	moveq #4,%d0
+	moveq #2,%d1
+	move.l %a0,%d2
+#APP
+| 20 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
 	movem.l -32(%fp),#1052
 	unlk %fp
 	rts
-.L20:
+.L22:
 	lea .LC3,%a0
 	moveq #0,%d3
-	jra .L17
-.L35:
+	jra .L19
+.L10:
+	lea .LC4+1,%a0
+.L12:
+	addq.l #1,%d3
+	tst.b (%a0)+
+	jne .L12
+	moveq #4,%d0
+	moveq #2,%d1
+	move.l #.LC4,%d2
+#APP
+| 20 "library/linux_syscalls.h" 1
+	trap #0
+| 0 "" 2
+#NO_APP
+	lea .LC5+1,%a0
+	moveq #0,%d3
+	jra .L13
+.L34:
 	lea .LC0,%a0
 	moveq #0,%d3
-	jra .L15
-.L34:
-	move.l %d0,-(%sp)
-	jsr say_place
-	addq.l #4,%sp
-	lea .LC4+1,%a0
-	moveq #0,%d3
-	jra .L11
-.L18:
+	jra .L17
+.L20:
 	moveq #0,%d3
 	moveq #4,%d0
 	moveq #2,%d1
@@ -156,13 +171,13 @@ write_rom_report:
 #NO_APP
 	lea .LC1,%a0
 	subq.l #1,%d4
-	jne .L14
-	jra .L35
+	jne .L16
+	jra .L34
 	.size	write_rom_report, .-write_rom_report
 	.section	.rodata.str1.1
-.LC5:
-	.string	"zedmorph-run: stopped: rst "
 .LC6:
+	.string	"stopped: rst "
+.LC7:
 	.string	" calls a ROM routine that is not modelled\n"
 	.text
 	.align	2
@@ -184,12 +199,12 @@ __rt_restart_stop:
 	move.b (%a0,%d0.l),-2(%fp)
 	move.l 12(%fp),-(%sp)
 	jsr say_place
-	pea .LC5
+	pea .LC6
 	lea say,%a2
 	jsr (%a2)
 	pea -4(%fp)
 	jsr (%a2)
-	pea .LC6
+	pea .LC7
 	jsr (%a2)
 	pea 4.w
 	jsr end_run
