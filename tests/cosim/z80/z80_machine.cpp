@@ -22,7 +22,7 @@ constexpr std::uint8_t flag_sign = 0x80;
 // The stack starts below the LCD memory, with the return to the shell on it.
 constexpr std::uint16_t stack_top = TI85_VIDEO_MEM;
 // The ROM keeps IY at the system flag table.
-constexpr std::uint16_t system_flags = 0x8346;
+constexpr std::uint16_t system_flags = TI85_SYSTEM_FLAGS;
 
 constexpr std::uint8_t flag_carry = 0x01;
 constexpr std::uint8_t flag_zero = 0x40;
