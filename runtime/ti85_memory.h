@@ -10,14 +10,25 @@
 *                  a0 + ((z-$7000)&$7FFF): $F000-$FFFF first, then $8000-$EFFF
 *   with turbo     a0 = just past Z80 $FFFF; Z80 z is at a0 + z - $10000
 * The flag word is at (a0): without turbo it is the Z80 bytes $F000-$F001;
-* with turbo it lies past the RAM. Z80 addresses below $8000 (the ROM) are
-* not modelled: the a0-relative forms fold them onto the RAM, and __ADDR
-* stops the run.
+* with turbo it lies past the RAM. Z80 addresses below $8000 (the ROM) have
+* no image: a pointer (__ADDR) or a constant address below $8000 leads to
+* __rt_rom_sink, bytes that read 0 (cleared again at every such use, so that
+* a write to the ROM is lost), and each use is counted for the end report.
+*
+* A shell program (one that reads PROGRAM_ADDR) is placed as the shell
+* places it: the converter defines __SHELL_ORIGIN, the origin its own
+* assembler gave the program (.org), before including this file. Its labels
+* then hold origin + distance from the program's start, and PROGRAM_ADDR
+* holds $9000 - origin, so that label + (PROGRAM_ADDR) is the label's byte.
 
+        IFDEF   __SHELL_ORIGIN
+__z80base EQU   _comment-(__SHELL_ORIGIN)
+        ELSE
 __z80base EQU   _comment-$9000
+        ENDC
 
         XDEF    __rt_window,__rt_turbo,__rt_exact_stack,__rt_z80_return
-        XDEF    __rt_scratch,__entry
+        XDEF    __rt_scratch,__entry,__rt_program_addr,__rt_rom_sink,__rt_rom_sink_base
 
 * What the start-up (in the library) needs to know of this program.
 __rt_window:
@@ -46,24 +57,60 @@ __rt_scratch:
 __rt_half_sp:
         dc.b    0
         EVEN
+* The word the runtime puts at PROGRAM_ADDR: where the shell loaded the
+* program, or 0 for a program whose labels are absolute.
+__rt_program_addr:
+        IFDEF   __SHELL_ORIGIN
+        dc.w    $9000-(__SHELL_ORIGIN)
+        ELSE
+        dc.w    0
+        ENDC
 
-* __ADDR met a Z80 address below $8000 (in d0); its call leaves the place
-* in the program on the stack, for the message.
-__rt_rom_pointer:
-        move.l  d0,-(sp)
-        jsr     __rt_outside
+* Where pointers into the ROM lead: a pointer is put __rt_rom_sink_base
+* bytes in, so that an index displacement (-128..127) and a pair stepped a
+* few hundred bytes on stay inside.
+__RT_ROM_SINK_SIZE EQU 1024
+__RT_ROM_SINK_BASE EQU 256
+__rt_rom_sink_base:
+        dc.w    __RT_ROM_SINK_BASE
+__rt_rom_sink:
+        ds.b    __RT_ROM_SINK_SIZE
+* A jump into the ROM lands in the sink, whose zeros run as harmless
+* instructions up to here: the run stops as at any jump out of the program.
+        illegal
+
+* A use of the ROM as memory at the caller's place (its return address):
+* counted by the model, and the sink cleared. Every register and the
+* condition codes are kept.
+__rt_rom_use:
+        move.w  sr,-(sp)
+        movem.l d0-d1/a0-a1,-(sp)
+        move.l  18(sp),-(sp)
+        jsr     ti85_rom_use
+        addq.l  #4,sp
+        lea     __rt_rom_sink,a0
+        move.w  #__RT_ROM_SINK_SIZE/4-1,d0
+__rt_rom_clear:
+        clr.l   (a0)+
+        dbra    d0,__rt_rom_clear
+        movem.l (sp)+,d0-d1/a0-a1
+        move.w  (sp)+,ccr
+        rts
 
 * __ADDR n: an = the 68000 address of the Z80 address in the low word of dn.
 __ADDR  MACRO
         move.w  d\1,d0
-        bmi.s   __a\@
-        jsr     __rt_rom_pointer
-__a\@:
+        bpl.s   __ar\@
         IFEQ    __TURBO
         add.w   #$1000,d0
         and.w   #$7FFF,d0
         ENDC
         lea     0(a0,d0.w),a\1
+        bra.s   __ae\@
+__ar\@:
+        jsr     __rt_rom_use
+        lea     __rt_rom_sink+__RT_ROM_SINK_BASE,a\1
+__ae\@:
         ENDM
 
 * __LABEL x: the place RA_x, and x its Z80 address. gas pads a macro call
@@ -88,12 +135,30 @@ __LDDR  MACRO
         jsr     __rt_lddr
         ENDM
 
-* rst n: a call of the restart address n in the ROM, which is not modelled:
-* the run stops there, as at a pointer into the ROM.
+* rst n: a call of the restart address n in the ROM. The model answers the
+* variable search at $10 ("not found": carry set, zero and sign clear, in
+* the flag word and the condition codes); any other restart stops the run
+* at its place.
 __RST   MACRO
-        move.l  #\1,-(sp)
+        move.l  #\1,d0
         jsr     __rt_restart
         ENDM
+
+__rt_restart:
+        movem.l d0-d1/a0-a1,-(sp)
+        move.l  d0,-(sp)
+        jsr     ti85_restart
+        addq.l  #4,sp
+        tst.l   d0
+        movem.l (sp)+,d0-d1/a0-a1
+        beq.s   __rt_restart_stops
+        move.b  #$11,1(a0)
+        move.w  #$11,ccr
+        rts
+__rt_restart_stops:
+        move.l  (sp),-(sp)
+        move.l  d0,-(sp)
+        jsr     __rt_restart_stop
 
 * ld a,r: a byte that changes from read to read, into A.
 __RAND  MACRO

@@ -42,12 +42,36 @@ TEST_F(RuntimeBadInput, UnknownKeyName) {
     EXPECT_EQ("zedmorph-run: unknown key banana at line 2\n", result.err);
 }
 
-TEST_F(RuntimeBadInput, PointerOutsideTheModelledMemory) {
+// A pointer into the ROM reads 0 and its writes are lost; the run goes on
+// and its end counts the uses.
+TEST_F(RuntimeBadInput, PointerIntoTheRomIsCountedAndTheRunGoesOn) {
     // The label makes the pointer's address be worked out at run time.
-    const test::process_result result = run(" ld hl,$1000\nstore: ld (hl),a\n ret\n", {});
+    const test::process_result result =
+        run(" ld hl,$1000\n ld a,7\nstore: ld (hl),a\n ld de,$1000\n ld a,(de)\n ld ($8D00),a\n ret\n",
+            {"--dump", "8D00:1"});
+    EXPECT_EQ(0, result.status) << result.err;
+    EXPECT_EQ("mem 8D00: 00\n", test::dump_lines(result.out));
+    EXPECT_NE(std::string::npos,
+              result.err.find("the program used the ROM ($0000-$7FFF) as memory 2 times")) << result.err;
+}
+
+// rst 10h, the ROM's variable search, finds nothing (carry set); the other
+// restarts are ROM routines that are not modelled.
+TEST_F(RuntimeBadInput, OnlyTheVariableSearchRestartReturns) {
+    const test::process_result found =
+        run(" rst 10h\n ld a,1\n jr c,notfound\n ld a,2\nnotfound: ld ($8D00),a\n ret\n", {"--dump", "8D00:1"});
+    EXPECT_EQ(0, found.status) << found.err;
+    EXPECT_EQ("mem 8D00: 01\n", test::dump_lines(found.out));
+    const test::process_result stopped = run(" ld a,1\n ld ($8D00),a\n rst 38h\n ld ($8D00),a\n ret\n", {});
+    EXPECT_EQ(4, stopped.status);
+    EXPECT_NE(std::string::npos, stopped.err.find("stopped: rst $38 calls a ROM routine that is not modelled\n"))
+        << stopped.err;
+}
+
+TEST_F(RuntimeBadInput, JumpIntoTheRomStops) {
+    const test::process_result result = run(" ld hl,$1000\n jp (hl)\n", {});
     EXPECT_EQ(4, result.status);
-    EXPECT_NE(std::string::npos, result.err.find("$1000 as a pointer: outside the modelled memory"))
-        << result.err;
+    EXPECT_NE(std::string::npos, result.err.find("outside the modelled memory")) << result.err;
 }
 
 TEST_F(RuntimeBadInput, JumpOutsideTheProgram) {

@@ -1,8 +1,9 @@
 // One home for every Z80 byte: a byte reached through a constant address,
 // through a label and through a pair used as a pointer is the same byte, for
 // the system's RAM (TEXT_MEM, VIDEO_MEM, the cursor), free RAM and the
-// program's own code and data. The program is placed at Z80 $9000; the
-// word at PROGRAM_ADDR is 0, so that labels stay what they are.
+// program's own code and data. The program is placed at Z80 $9000; for a
+// program that never names PROGRAM_ADDR the word there is 0, so that its
+// absolute labels stay what they are.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,6 @@ namespace {
 // the store and of the load, and the region.
 const char* const access_paths = R"(CURSOR_ROW = $800C
 CURSOR_COL = $800D
-PROGRAM_ADDR = $8C3C
         .org 0
 first:  .db $5A
 second: .db 0
@@ -50,8 +50,8 @@ start:  ld a,$11                ; pointer store, label load: program data
         ld ($B004),a
         ld a,($9000)            ; constant load: the program's first byte
         ld ($B005),a
-        ld hl,var               ; the shell's PROGRAM_ADDR idiom lands on the label
-        ld de,(PROGRAM_ADDR)
+        ld hl,var               ; the shell's idiom, the word read by its address: 0
+        ld de,($8C3C)
         add hl,de
         ld a,(hl)
         ld ($B006),a

@@ -40,9 +40,15 @@ static std::vector<int> get_keys(unsigned times) {
 TEST_F(Ti85Model, GetKeyTakesOneEntryACall) {
     ASSERT_EQ(0, keys("up\nnone\n2nd 2\n# gap\nEXIT\n"));
     ti85_reset();
-    EXPECT_EQ(0x04, ti85_flat_memory[0x8001]) << "KEY_1 shows the key down now";
-    EXPECT_EQ((std::vector<int>{0x04, 0x00, 0x36, 0x36, 0x37, 0x00}), get_keys(6));
-    EXPECT_EQ(0, ti85_flat_memory[0x8001]);
+    EXPECT_EQ(0, ti85_flat_memory[0x8001]) << "KEY_1: no key is down before one is read";
+    EXPECT_EQ((std::vector<int>{0x04}), get_keys(1));
+    EXPECT_EQ(0x04, ti85_flat_memory[0x8001]) << "KEY_1 holds the key returned while it is down";
+    EXPECT_EQ((std::vector<int>{0x00}), get_keys(1));
+    EXPECT_EQ(0, ti85_flat_memory[0x8001]) << "released: the none entry was taken";
+    EXPECT_EQ((std::vector<int>{0x36, 0x36, 0x37}), get_keys(3));
+    EXPECT_EQ(0x37, ti85_flat_memory[0x8001]);
+    EXPECT_EQ((std::vector<int>{0x00}), get_keys(1));
+    EXPECT_EQ(0, ti85_flat_memory[0x8001]) << "no key left: none is down";
     EXPECT_EQ(TI85_NO_KEYS, ti85_halt());
 }
 

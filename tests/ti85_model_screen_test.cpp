@@ -219,7 +219,8 @@ TEST_F(Ti85Model, ResetGivesThePowerOnState) {
     EXPECT_EQ(0, ti85_flat_memory[0x800D]);
     EXPECT_EQ(0, ti85_flat_memory[0x8333]);
     EXPECT_EQ(0, ti85_flat_memory[0x8334]);
-    for (unsigned row = 0; row < 8; ++row) EXPECT_EQ(std::string(21, ' '), text_row(row));
+    for (unsigned row = 0; row < 8; ++row) EXPECT_EQ(std::string(21, '\0'), raw_text_row(row));
+    EXPECT_EQ(0, ti85_flat_memory[0x834B]) << "the text flags: normal text";
     for (unsigned y = 0; y < 64; ++y) EXPECT_EQ(std::string(128, '.'), lcd_row(0, y, 128));
     EXPECT_EQ(0x5A, ti85_flat_memory[0x9000]) << "the program's memory is left alone";
 }

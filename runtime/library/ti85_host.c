@@ -12,6 +12,11 @@
  * which layout it stands for. */
 extern unsigned char *const __rt_window;
 extern const unsigned short __rt_turbo;
+/* Where a pointer into the ROM leads (include file): bytes that read 0. */
+extern unsigned char __rt_rom_sink[];
+extern const unsigned short __rt_rom_sink_base;
+/* The word the shell keeps at PROGRAM_ADDR (include file). */
+extern const unsigned short __rt_program_addr;
 
 enum {
     SECONDS_PER_STEP_UNIT = 1000000,
@@ -63,17 +68,29 @@ void ti85_write(const char *text, unsigned long length)
 
 /* The same rule as __ADDR and the a0-relative operands. Without turbo a0
  * stands for Z80 $F000 and the RAM is folded ($F000-$FFFF first, then
- * $8000-$EFFF); with turbo a0 stands for Z80 $10000. Addresses below $8000
- * (ROM) fold onto RAM. */
+ * $8000-$EFFF); with turbo a0 stands for Z80 $10000. An address below $8000
+ * (ROM) leads where __ADDR leads it, to bytes that read 0. */
 unsigned char *z80_byte(unsigned short address)
 {
+    if (address < TI85_RAM_START) return __rt_rom_sink + __rt_rom_sink_base;
     if (__rt_turbo) return __rt_window - 0x8000 + (address & 0x7FFF);
     return __rt_window + ((address + 0x1000) & 0x7FFF);
 }
 
-unsigned char ti85_peek(unsigned short address) { return *z80_byte(address); }
+/* The model and the library reach the ROM here: reads give 0, writes are
+ * ignored, and both are counted (at no known place in the program). */
+unsigned char ti85_peek(unsigned short address)
+{
+    if (address >= TI85_RAM_START) return *z80_byte(address);
+    ti85_rom_use(0);
+    return 0;
+}
 
-void ti85_poke(unsigned short address, unsigned char value) { *z80_byte(address) = value; }
+void ti85_poke(unsigned short address, unsigned char value)
+{
+    if (address >= TI85_RAM_START) *z80_byte(address) = value;
+    else ti85_rom_use(0);
+}
 
 /* The LCD as a PBM image (P4): VIDEO_MEM's layout is the format's own, a
  * set bit a dark pixel, rows from the top, the leftmost pixel in the top bit.
@@ -116,6 +133,7 @@ __attribute__((noreturn)) void end_run(int status)
     }
     ending = 1;
     linux_call3(SYS_ALARM, 0, 0, 0);
+    write_rom_report();
     ti85_write_screens();
     if (run.pbm_name) write_pbm(run.pbm_name);
     if (run.want_state) ti85_write_state(&last_regs, last_ix, last_iy);
@@ -133,28 +151,6 @@ __attribute__((noreturn)) void stop_run(int status, const char *message)
 {
     say_error(message);
     end_run(status);
-}
-
-/* __ADDR met a pointer into the ROM, which is not modelled; place is the
- * return address of the include file's check. */
-__attribute__((noreturn)) void __rt_outside(unsigned long address, unsigned long place)
-{
-    say_name();
-    say_place(place);
-    say_error("stopped: the program used $");
-    say_hex4((unsigned short)address);
-    stop_run(STATUS_OUTSIDE,
-             " as a pointer: outside the modelled memory (the ROM is not modelled)\n");
-}
-
-/* rst n calls the ROM, which is not modelled. */
-__attribute__((noreturn)) void __rt_restart(unsigned long number)
-{
-    say_name();
-    say_place((unsigned long)__builtin_return_address(0));
-    say_error("stopped: rst $");
-    say_hex4((unsigned short)number);
-    stop_run(STATUS_OUTSIDE, " calls the ROM, which is not modelled\n");
 }
 
 /* Where the program was: the interrupted instruction when it is the
@@ -238,8 +234,10 @@ void __rt_start(long *stack)
      * only fill the folder. */
     linux_call3(SYS_SETRLIMIT, RLIMIT_CORE, (long)no_core, 0);
     ti85_reset();
-    ti85_poke(TI85_PROGRAM_ADDR, 0); /* labels are absolute already */
-    ti85_poke(TI85_PROGRAM_ADDR + 1, 0);
+    /* 0 unless the program is placed as the shell places it (its labels are
+     * absolute already). */
+    ti85_poke(TI85_PROGRAM_ADDR, (unsigned char)__rt_program_addr);
+    ti85_poke(TI85_PROGRAM_ADDR + 1, (unsigned char)(__rt_program_addr >> 8));
     run.steps = DEFAULT_STEPS;
     run.key_script = key_script;
     read_command_line(stack[0], (char **)(stack + 1), &run);

@@ -24,6 +24,11 @@ unsigned char *z80_byte(unsigned short address);
 /* The end of the run: the screens, the state and the dumps, then the exit
  * status; stop_run first writes message to standard error. */
 __attribute__((noreturn)) void end_run(int status);
+
+/* The uses of the ROM as memory that the run made, as one line on standard
+ * error (nothing when there were none); ti85_rom_host.c. */
+void write_rom_report(void);
+
 __attribute__((noreturn)) void stop_run(int status, const char *message);
 
 /* Writes to standard error the source place of a 68000 code address (an address inside

@@ -32,7 +32,8 @@ static void write_text_screen(void)
     for (row = 0; row < TI85_TEXT_ROWS; ++row) {
         for (column = 0; column < TI85_TEXT_COLUMNS; ++column, ++cell) {
             unsigned char code = ti85_peek((unsigned short)(TI85_TEXT_MEM + cell));
-            line[column] = (code >= 32 && code <= 126) ? (char)code : '.';
+            /* An empty cell (0, as text memory starts) shows as a blank. */
+            line[column] = (code >= 32 && code <= 126) ? (char)code : code == 0 ? ' ' : '.';
         }
         write_line(line, TI85_TEXT_COLUMNS);
     }

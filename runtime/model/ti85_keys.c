@@ -1,30 +1,39 @@
 /* The key script and what each reader of the keys takes from it.
  *
- * The script: one entry a line, "NAME" or "NAME COUNT". NAME is a key of the
- * calculator's table (down left right up enter + - * / ^ clear (-) 0..9 ( )
- * on sto alpha f1..f5 2nd exit more), in any case, or "none" for a read that
- * finds no key; COUNT (1..65535) repeats the entry. Blanks around the words
- * are ignored, and so are empty lines and lines that begin with '#'. The text
- * is not copied: it must stay in place for the run.
+ * The script: one entry a line, "NAME", "NAME COUNT" or "NAME hold READS".
+ * NAME is a key of the calculator's table (down left right up enter + - * /
+ * ^ clear (-) 0..9 ( ) on sto alpha f1..f5 2nd exit more), in any case, or
+ * "none" for a read that finds no key; COUNT (1..65535) repeats the entry;
+ * "hold READS" (1..65535, the word in any case) keeps the key down for that
+ * many reads of the keypad port. Blanks around the words are ignored, and so
+ * are empty lines and lines that begin with '#'. The text is not copied: it
+ * must stay in place for the run.
  *
  * Each entry is one press, seen by exactly one reader:
  * - GET_KEY returns a key stored in KEY_0 first (STORE_KEY, or a program that
  *   wrote it), clearing KEY_0; otherwise the current entry's code (0 for
- *   "none") and moves to the next entry. Consecutive calls see consecutive
- *   entries: put "none" between keys where a program must see a release.
- *   Once the script is used up GET_KEY returns 0 for TI85_POLLS_AFTER_LAST_KEY
- *   calls, then TI85_NO_KEYS: the program is waiting for a key that will not
- *   come.
+ *   "none") and moves to the next entry (a held key is taken whole).
+ *   Consecutive calls see consecutive entries: put "none" between keys where
+ *   a program must see a release. Once the script is used up GET_KEY returns
+ *   0 for TI85_POLLS_AFTER_LAST_KEY calls, then TI85_NO_KEYS: the program is
+ *   waiting for a key that will not come.
  * - OTH_PAUSE writes the screens, then takes entries up to and including the
  *   next "enter" (a pending ENTER in KEY_0 counts); TI85_NO_KEYS when the
  *   script runs out first.
- * - A read of port 1 shows the current entry's key down when its group is
- *   selected and then moves past it; a "none" entry is taken by any read. A
- *   key of a group that is not selected stays for the next reader.
+ * - A read of port 1 (the group rule): the port shows the current entry's key
+ *   down (its bit 0) when the key's group is selected (its bit 0 in the last
+ *   mask written to port 1), and every other bit 1.
+ *   A plain entry is taken by the first read that selects its group; a read
+ *   that does not select it leaves it for the next reader. A "none" entry is
+ *   taken by any read. A held entry counts every read, selecting its group
+ *   or not, and is taken after READS reads: a program that scans the groups
+ *   one after another sees the key in each scan that reaches its group.
  * - halt takes nothing; it returns TI85_NO_KEYS when the script is used up,
  *   which ends a run normally.
- * KEY_1 always holds the code of the current entry (0 when none is left).
- * ti85_set_keys and ti85_reset start the script again from its first entry. */
+ * KEY_1 holds the code of the key last taken by a reader while that key is
+ * down, that is until the next entry is taken (0 for "none", for a GET_KEY
+ * that finds no key, and at the start). ti85_set_keys and ti85_reset start
+ * the script again from its first entry. */
 #include "ti85_keys.h"
 #include "ti85_memory_map.h"
 #include "ti85_number_text.h"
@@ -54,7 +63,8 @@ static const char *script;
 static unsigned long script_length;
 static unsigned long next_line;     /* offset of the line after the current entry */
 static unsigned char current_code;
-static unsigned long repeats_left;  /* 0: the script is used up */
+static unsigned long repeats_left;  /* 0: the script is used up; reads left when held */
+static int current_held;            /* the entry is "NAME hold READS" */
 static unsigned int empty_polls;
 static unsigned char selected_groups = 0xFF;
 
@@ -100,22 +110,49 @@ static int parse_count(const char *text, unsigned long length, unsigned long *co
     return value > 0;
 }
 
+static unsigned long skip_blank_run(const char *text, unsigned long length, unsigned long at)
+{
+    while (at < length && is_blank(text[at]))
+        ++at;
+    return at;
+}
+
+#define TI85_HOLD_WORD_LENGTH 4ul
+
+/* "hold" in any case, followed by a blank. */
+static int is_hold_word(const char *text, unsigned long length)
+{
+    static const char word[] = "hold";
+    unsigned long i;
+    if (length <= TI85_HOLD_WORD_LENGTH || !is_blank(text[TI85_HOLD_WORD_LENGTH]))
+        return 0;
+    for (i = 0; i < TI85_HOLD_WORD_LENGTH; ++i)
+        if (lower(text[i]) != word[i])
+            return 0;
+    return 1;
+}
+
 /* A trimmed line: 1 and the entry, 0 for an empty or comment line, -1 when
  * it names no key, -2 when its count is not from 1 to TI85_MAX_REPEAT. */
 static int parse_entry(const char *text, unsigned long length,
-                       unsigned char *code, unsigned long *count)
+                       unsigned char *code, unsigned long *count, int *held)
 {
     unsigned long name_length = 0, rest;
     if (length == 0 || text[0] == '#')
         return 0;
     while (name_length < length && !is_blank(text[name_length]))
         ++name_length;
-    rest = name_length;
-    while (rest < length && is_blank(text[rest]))
-        ++rest;
+    rest = skip_blank_run(text, length, name_length);
     *count = 1;
+    *held = 0;
     if (!find_key(text, name_length, code))
         return -1;
+    if (is_hold_word(text + rest, length - rest)) {
+        *held = 1;
+        rest = skip_blank_run(text, length, rest + TI85_HOLD_WORD_LENGTH);
+        if (rest == length)
+            return -2;
+    }
     if (!parse_count(text + rest, length - rest, count))
         return -2;
     return 1;
@@ -137,9 +174,10 @@ static unsigned long take_line(const char *text, unsigned long length,
     return end - start;
 }
 
-static void show_current_key(void)
+/* KEY_1: the key just taken stays down until the next entry is taken. */
+static void show_key_down(unsigned char code)
 {
-    ti85_poke(TI85_KEY_1, repeats_left > 0 ? current_code : 0);
+    ti85_poke(TI85_KEY_1, code);
 }
 
 static void load_next_entry(void)
@@ -148,19 +186,18 @@ static void load_next_entry(void)
     while (next_line < script_length) {
         const char *line;
         unsigned long length = take_line(script, script_length, &next_line, &line);
-        if (parse_entry(line, length, &current_code, &repeats_left) == 1)
+        if (parse_entry(line, length, &current_code, &repeats_left, &current_held) == 1)
             break;
         repeats_left = 0;
     }
-    show_current_key();
 }
 
+/* One press of the current entry is taken; a held key is taken whole. */
 static void take_entry(void)
 {
-    if (--repeats_left == 0)
+    show_key_down(current_code);
+    if (current_held || --repeats_left == 0)
         load_next_entry();
-    else
-        show_current_key();
 }
 
 static void write_text(const char *text)
@@ -191,9 +228,9 @@ int ti85_set_keys(const char *text, unsigned long length)
         const char *line;
         unsigned long line_length = take_line(text, length, &offset, &line), count;
         unsigned char code;
-        int entry;
+        int entry, held;
         ++number;
-        entry = parse_entry(line, line_length, &code, &count);
+        entry = parse_entry(line, line_length, &code, &count, &held);
         if (entry < 0) {
             report_bad_entry(entry, line, line_length, number);
             ti85_keys_rewind();
@@ -210,6 +247,7 @@ void ti85_keys_rewind(void)
     next_line = 0;
     empty_polls = 0;
     selected_groups = 0xFF;
+    show_key_down(0);
     load_next_entry();
 }
 
@@ -223,6 +261,7 @@ enum ti85_status ti85_keys_get_key(unsigned char *code)
     }
     *code = 0;
     if (repeats_left == 0) {
+        show_key_down(0);
         if (empty_polls >= TI85_POLLS_AFTER_LAST_KEY)
             return TI85_NO_KEYS;
         ++empty_polls;
@@ -276,17 +315,41 @@ void ti85_keys_port1_select(unsigned char group_mask)
     selected_groups = group_mask;
 }
 
+static int group_selected(unsigned char code)
+{
+    return (selected_groups & (1u << key_group(code))) == 0;
+}
+
+static unsigned char port1_pattern(unsigned char code)
+{
+    return (unsigned char)~(1u << key_bit(code));
+}
+
+/* A held key: this read counts, whichever groups it selects. */
+static unsigned char read_held_key(void)
+{
+    unsigned char code = current_code, seen = 0xFF;
+    if (code != 0 && group_selected(code))
+        seen = port1_pattern(code);
+    show_key_down(code);
+    if (--repeats_left == 0)
+        load_next_entry();
+    return seen;
+}
+
 unsigned char ti85_keys_port1_read(void)
 {
     unsigned char code = current_code;
     if (repeats_left == 0)
         return 0xFF;
+    if (current_held)
+        return read_held_key();
     if (code == 0) {
         take_entry();
         return 0xFF;
     }
-    if (selected_groups & (1u << key_group(code)))
+    if (!group_selected(code))
         return 0xFF;
     take_entry();
-    return (unsigned char)~(1u << key_bit(code));
+    return port1_pattern(code);
 }

@@ -43,6 +43,16 @@ void ti85_write_screens(void);             /* LCD: 64 lines of 128 chars, then t
 void ti85_write_state(const struct ti85_regs *regs, unsigned short ix, unsigned short iy);
 void ti85_write_memory(unsigned short start, unsigned short length);
 
+/* The ROM below TI85_RAM_START: the host reads 0 there and ignores writes,
+ * and counts each use with its place (a 68000 code address, or the Z80's PC). */
+void ti85_rom_use(unsigned long place);
+unsigned long ti85_rom_use_count(unsigned long *first_place); /* first_place may be 0 */
+void ti85_rom_uses_reset(void);             /* also done by ti85_reset */
+/* rst address: 1 when the restart returns, with the carry set and the zero
+ * and sign flags clear (the variable search at $10 finds nothing); 0 when the
+ * run stops there. */
+int ti85_restart(unsigned char address);
+
 #ifdef __cplusplus
 }
 #endif

@@ -19,13 +19,18 @@ static unsigned short cell_address(unsigned int row, unsigned int column)
     return (unsigned short)(TI85_TEXT_MEM + ti85_times21((unsigned short)row) + column);
 }
 
+/* The whole cell, glyph and its light margin, turns over in inverse text. */
+#define TI85_INVERSE_CELL_ROW 0xFCu
+
 static void draw_cell(unsigned int row, unsigned int column, unsigned char code)
 {
     unsigned char rows[TI85_CELL_HEIGHT];
     unsigned int x = ti85_times6((unsigned short)column), y = row << 3, i;
+    int inverse = (ti85_peek(TI85_TEXT_FLAGS) >> TI85_INVERSE_TEXT_BIT) & 1u;
     ti85_large_glyph(code, rows);
     for (i = 0; i < TI85_CELL_HEIGHT; ++i)
-        ti85_screen_put_row(x, y + i, rows[i], TI85_CELL_WIDTH);
+        ti85_screen_put_row(x, y + i, inverse ? (unsigned char)(rows[i] ^ TI85_INVERSE_CELL_ROW) : rows[i],
+                            TI85_CELL_WIDTH);
 }
 
 void ti85_text_scroll_up(void)

@@ -11,6 +11,7 @@
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/program_placement.h"
 #include "core/version.h"
 
 namespace zedmorph {
@@ -20,6 +21,10 @@ namespace {
 void write_header() {
     emit("**** This program converted from Z80 to 68K by Zedmorph %s\n", zedmorph_version);
     if (options.exs) emit("EXACT_STACK equ 1\n");
+    // Only the runtime for GNU as places a program as the shell does.
+    if (options.gas && program_placement.shell_program) {
+        emit("__SHELL_ORIGIN EQU %s\n", program_placement.origin.c_str());
+    }
     const output_dialect& spelling = dialect();
     emit("%s", options.turbo ? spelling.turbo_include_line : spelling.include_line);
 }

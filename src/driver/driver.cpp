@@ -9,6 +9,7 @@
 #include "analysis/flag_liveness.h"
 #include "analysis/pair_tracking.h"
 #include "analysis/return_addresses.h"
+#include "analysis/shell_placement.h"
 #include "analysis/word_alignment.h"
 #include "codegen/program_size.h"
 #include "codegen/writer.h"
@@ -98,6 +99,7 @@ void run_mode_passes() {
         align_instructions();
         track_register_pairs();
         find_return_address_takers();
+        place_program();
         write_program();
         break;
     case MODE_DEBUG:

@@ -7,6 +7,7 @@
 #include "core/item_list.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/program_placement.h"
 #include "core/source_origin.h"
 #include "expr/linear_expr.h"
 #include "expr/memory_operand.h"
@@ -37,6 +38,8 @@ void reset_run_state() {
     forget_instruction_headings();
     reset_line_map();
     reset_program_size();
+    program_origin_text.clear();
+    program_placement = shell_placement{};
 }
 
 }  // namespace zedmorph

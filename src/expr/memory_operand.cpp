@@ -8,6 +8,8 @@
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "core/program_placement.h"
+#include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
@@ -23,7 +25,17 @@ memory_operand memory_operand_of(std::string text, bool patched_operands) {
         // instruction may be an operand byte patched by the program.
         int k = patched_operands ? smc_offset(expr) : 0;
         text += "+" + std::to_string(k);
+        // A shell program's label holds its own assembler's value, not a
+        // Z80 address: the operand reaches the label's byte, as it would
+        // after a shell that relocates the program.
+        if (options.gas && program_placement.shell_program) return {std::move(text), MEMORY_SHELL_LABEL};
         return {std::move(text), options.turbo ? MEMORY_TURBO : MEMORY_IN_PROGRAM};
+    }
+    if (options.gas && is_rom_address(text)) {
+        // The runtime has no image of the ROM: the access goes to bytes
+        // that read 0 and is counted, at this place, for the end report.
+        emit("        jsr     __rt_rom_use\n");
+        return {std::move(text), MEMORY_ROM_SINK};
     }
     return {std::move(text), options.turbo ? MEMORY_TURBO : MEMORY_WINDOW};
 }
@@ -35,6 +47,10 @@ std::string written_memory_operand(std::string_view prefix, const memory_operand
         return out + "_comment-$9000+" + operand.address;
     case MEMORY_WINDOW:
         return out + "((" + operand.address + "-$7000)&$7FFF)(a0)";
+    case MEMORY_SHELL_LABEL:
+        return out + "__z80base+" + operand.address;
+    case MEMORY_ROM_SINK:
+        return out + "__rt_rom_sink+__RT_ROM_SINK_BASE";
     case MEMORY_TURBO:
         break;
     }
@@ -43,6 +59,7 @@ std::string written_memory_operand(std::string_view prefix, const memory_operand
 
 std::string format_memory_operand(std::string text, bool patched_operands) {
     return written_memory_operand("", memory_operand_of(std::move(text), patched_operands));
+}
 }
 
 namespace {

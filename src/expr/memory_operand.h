@@ -15,6 +15,8 @@ enum memory_form {
     MEMORY_IN_PROGRAM,  // _comment-$9000+address: an address into the program
     MEMORY_WINDOW,      // ((address-$7000)&$7FFF)(a0)
     MEMORY_TURBO,       // address-$10000(a0)
+    MEMORY_SHELL_LABEL, // __z80base+address: a label of a shell program (gas)
+    MEMORY_ROM_SINK,    // bytes that read 0, for an address in the ROM (gas)
 };
 
 struct memory_operand {

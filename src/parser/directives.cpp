@@ -6,6 +6,7 @@
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "core/output.h"
+#include "core/program_placement.h"
 #include "core/regular_file.h"
 #include "parser/conditionals.h"
 #include "parser/define_substitution.h"
@@ -115,7 +116,9 @@ void parse_directive(std::string_view text) {
     } else if (equals_nocase(word, "db")) {
         define_bytes(rest);
     } else if (equals_nocase(word, "org")) {
-        // Addresses are the 68000 assembler's business.
+        // Addresses are the 68000 assembler's business; the first origin
+        // is kept for a program that the shell places.
+        note_program_origin(rest);
     } else if (equals_nocase(word, "define")) {
         define_directive(rest);
     } else if (equals_nocase(word, "defcont")) {

@@ -35,7 +35,15 @@ protected:
         return row;
     }
 
+    // An empty cell (0, as text memory starts) shows as a blank, as in the
+    // screen dumps.
     static std::string text_row(unsigned row) {
+        std::string cells = raw_text_row(row);
+        for (char& c : cells) c = c == 0 ? ' ' : c;
+        return cells;
+    }
+
+    static std::string raw_text_row(unsigned row) {
         return std::string(reinterpret_cast<const char*>(ti85_flat_memory + 0x80DF + row * 21), 21);
     }
 

@@ -46,13 +46,13 @@ ti85_write_screens:
 	and.l %d0,%d1
 	addq.l #4,%sp
 	tst.b %d1
-	jeq .L10
+	jeq .L11
 	moveq #35,%d0
 	move.b %d0,(%a5)+
 	addq.l #1,%d2
 	cmp.l #128,%d2
 	jne .L4
-.L15:
+.L17:
 	move.l %d2,-(%sp)
 	move.l %a3,-(%sp)
 	jsr (%a2)
@@ -77,7 +77,7 @@ ti85_write_screens:
 	move.l %a3,%a5
 	move.w %d5,%d3
 	add.w #-32545,%d3
-.L8:
+.L9:
 	move.w %d3,%d0
 	add.w %a5,%d0
 	move.w %d0,-(%sp)
@@ -87,12 +87,15 @@ ti85_write_screens:
 	add.b #-32,%d1
 	addq.l #4,%sp
 	cmp.b #94,%d1
-	jls .L7
+	jls .L8
+	tst.b %d0
+	jeq .L12
 	moveq #46,%d0
-.L7:
+.L8:
 	move.b %d0,(%a5)+
 	cmp.l %a6,%a5
-	jne .L8
+	jne .L9
+.L18:
 	moveq #21,%d0
 	add.l %d0,%d4
 	pea 21.w
@@ -108,13 +111,19 @@ ti85_write_screens:
 	movem.l (%sp)+,#31804
 	lea (128,%sp),%sp
 	rts
-.L10:
+.L11:
 	moveq #46,%d0
 	move.b %d0,(%a5)+
 	addq.l #1,%d2
 	cmp.l #128,%d2
 	jne .L4
-	jra .L15
+	jra .L17
+.L12:
+	moveq #32,%d0
+	move.b %d0,(%a5)+
+	cmp.l %a6,%a5
+	jne .L9
+	jra .L18
 	.size	ti85_write_screens, .-ti85_write_screens
 	.align	2
 	.globl	ti85_write_state
@@ -192,7 +201,7 @@ ti85_write_memory:
 	moveq #0,%d2
 	move.w 114(%sp),%d2
 	tst.l %d2
-	jeq .L18
+	jeq .L21
 	moveq #0,%d7
 	lea ti85_hex,%a3
 	lea ti85_write,%a5
@@ -203,7 +212,7 @@ ti85_write_memory:
 	moveq #104,%d0
 	add.l %sp,%d0
 	sub.l %d0,%d4
-.L23:
+.L26:
 	move.l #1835363616,47(%sp)
 	pea 51(%sp)
 	pea 4.w
@@ -215,7 +224,7 @@ ti85_write_memory:
 	move.b #58,67(%sp)
 	lea (12,%sp),%sp
 	cmp.l %d2,%d7
-	jcc .L24
+	jcc .L27
 	lea (56,%sp),%a2
 	move.l %a2,%a6
 	move.b #32,(%a6)+
@@ -232,11 +241,11 @@ ti85_write_memory:
 	add.l %a2,%d0
 	lea (16,%sp),%sp
 	cmp.l %d5,%a2
-	jeq .L21
-.L32:
+	jeq .L24
+.L35:
 	addq.l #3,%a2
 	cmp.l %d7,%d2
-	jeq .L20
+	jeq .L23
 	move.w %d3,%d6
 	add.w %d7,%d6
 	move.l %a2,%a6
@@ -254,8 +263,8 @@ ti85_write_memory:
 	add.l %a2,%d0
 	lea (16,%sp),%sp
 	cmp.l %d5,%a2
-	jne .L32
-.L21:
+	jne .L35
+.L24:
 	move.l %d0,-(%sp)
 	pea 51(%sp)
 	jsr (%a5)
@@ -264,14 +273,14 @@ ti85_write_memory:
 	jsr (%a5)
 	lea (16,%sp),%sp
 	cmp.l %d7,%d2
-	jhi .L23
-.L18:
+	jhi .L26
+.L21:
 	movem.l (%sp)+,#31996
 	lea (60,%sp),%sp
 	rts
-.L24:
+.L27:
 	moveq #9,%d0
-.L20:
+.L23:
 	move.l %d0,-(%sp)
 	pea 51(%sp)
 	jsr (%a5)

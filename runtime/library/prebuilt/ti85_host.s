@@ -99,15 +99,24 @@ ti85_write:
 	.type	z80_byte, @function
 z80_byte:
 	move.l 4(%sp),%d0
+	tst.w %d0
+	jge .L32
 	tst.w __rt_turbo.l
-	jne .L31
+	jne .L33
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.l %a0,%d0
 	rts
-.L31:
+.L32:
+	moveq #0,%d0
+	move.w __rt_rom_sink_base,%d0
+	move.l %d0,%a0
+	add.l #__rt_rom_sink,%a0
+	move.l %a0,%d0
+	rts
+.L33:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -119,20 +128,29 @@ z80_byte:
 	.type	ti85_peek, @function
 ti85_peek:
 	move.l 4(%sp),%d0
+	tst.w %d0
+	jlt .L41
+	clr.l -(%sp)
+	jsr ti85_rom_use
+	addq.l #4,%sp
+	clr.b %d0
+	rts
+.L41:
 	tst.w __rt_turbo.l
-	jne .L37
+	jne .L42
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b (%a0),%d0
+.L43:
 	rts
-.L37:
+.L42:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b (%a0),%d0
-	rts
+	jra .L43
 	.size	ti85_peek, .-ti85_peek
 	.align	2
 	.globl	ti85_poke
@@ -140,15 +158,20 @@ ti85_peek:
 ti85_poke:
 	move.l 4(%sp),%d0
 	move.l 8(%sp),%d1
+	tst.w %d0
+	jge .L45
 	tst.w __rt_turbo.l
-	jne .L43
+	jne .L52
 	add.l #4096,%d0
 	and.l #32767,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
 	move.b %d1,(%a0)
 	rts
-.L43:
+.L45:
+	clr.l 4(%sp)
+	jra ti85_rom_use
+.L52:
 	or.l #-32768,%d0
 	move.l __rt_window,%a0
 	add.l %d0,%a0
@@ -168,7 +191,7 @@ end_run:
 	lea (-92,%sp),%sp
 	movem.l #16188,-(%sp)
 	move.l (ending.2),%d4
-	jeq .L45
+	jeq .L54
 	moveq #8,%d0
 	not.b %d0
 	move.l 136(%sp),%d1
@@ -179,9 +202,9 @@ end_run:
 	trap #0
 | 0 "" 2
 #NO_APP
-.L46:
-	jra .L46
-.L45:
+.L55:
+	jra .L55
+.L54:
 	moveq #1,%d0
 	move.l %d0,(ending.2)
 	moveq #27,%d0
@@ -193,10 +216,11 @@ end_run:
 	trap #0
 | 0 "" 2
 #NO_APP
+	jsr write_rom_report
 	jsr ti85_write_screens
 	move.l run+76,%a3
 	cmp.w #0,%a3
-	jeq .L87
+	jeq .L96
 	moveq #5,%d0
 	move.l %a3,%d1
 	move.l #2625,%d2
@@ -207,7 +231,7 @@ end_run:
 | 0 "" 2
 #NO_APP
 	move.l %d0,%d5
-	jmi .L48
+	jmi .L57
 	moveq #56,%d6
 	add.l %sp,%d6
 	moveq #108,%d0
@@ -220,14 +244,14 @@ end_run:
 | 0 "" 2
 #NO_APP
 	tst.l %d0
-	jlt .L49
+	jlt .L58
 	move.w 64(%sp),%d0
 	and.w #-4096,%d0
 	cmp.w #-32768,%d0
-	jeq .L90
-.L49:
+	jeq .L99
+.L58:
 	sub.l %a0,%a0
-.L55:
+.L64:
 	moveq #6,%d0
 	move.l %d5,%d1
 	moveq #0,%d2
@@ -238,20 +262,20 @@ end_run:
 | 0 "" 2
 #NO_APP
 	tst.l %d0
-	jlt .L48
+	jlt .L57
 	cmp.w #0,%a0
-	jeq .L48
-.L87:
+	jeq .L57
+.L96:
 	lea say_name,%a5
 	lea say_error,%a4
 	tst.l run+72
-	jne .L91
-.L60:
+	jne .L100
+.L69:
 	tst.l run+68
-	jle .L65
+	jle .L74
 	lea run+4,%a2
 	lea ti85_write_memory,%a3
-.L61:
+.L70:
 	moveq #0,%d0
 	move.w 2(%a2),%d0
 	move.l %d0,-(%sp)
@@ -262,19 +286,19 @@ end_run:
 	addq.l #4,%a2
 	addq.l #8,%sp
 	cmp.l run+68.l,%d4
-	jlt .L61
-.L65:
+	jlt .L70
+.L74:
 	tst.l output_failed
-	jeq .L63
+	jeq .L72
 	tst.l 136(%sp)
-	jne .L63
+	jne .L72
 	jsr (%a5)
 	pea .LC2
 	jsr (%a4)
 	addq.l #4,%sp
 	moveq #7,%d0
 	move.l %d0,136(%sp)
-.L63:
+.L72:
 	moveq #8,%d0
 	not.b %d0
 	move.l 136(%sp),%d1
@@ -285,9 +309,9 @@ end_run:
 	trap #0
 | 0 "" 2
 #NO_APP
-.L66:
-	jra .L66
-.L91:
+.L75:
+	jra .L75
+.L100:
 	moveq #0,%d0
 	move.w last_iy,%d0
 	move.l %d0,-(%sp)
@@ -296,8 +320,8 @@ end_run:
 	pea last_regs
 	jsr ti85_write_state
 	lea (12,%sp),%sp
-	jra .L60
-.L48:
+	jra .L69
+.L57:
 	lea say_name,%a5
 	jsr (%a5)
 	pea .LC1
@@ -306,12 +330,12 @@ end_run:
 	addq.l #4,%sp
 	moveq #0,%d0
 	tst.b (%a3)
-	jeq .L58
-.L57:
+	jeq .L67
+.L66:
 	addq.l #1,%d0
 	tst.b (%a3,%d0.l)
-	jne .L57
-.L58:
+	jne .L66
+.L67:
 	move.l %d0,-(%sp)
 	move.l %a3,-(%sp)
 	jsr say_input_text
@@ -321,9 +345,9 @@ end_run:
 	move.l %d0,output_failed
 	lea (12,%sp),%sp
 	tst.l run+72
-	jeq .L60
-	jra .L91
-.L90:
+	jeq .L69
+	jra .L100
+.L99:
 	pea 10.w
 	pea (header.1)
 	move.l %d5,-(%sp)
@@ -331,7 +355,7 @@ end_run:
 	jsr (%a4)
 	lea (12,%sp),%sp
 	tst.l %d0
-	jeq .L49
+	jeq .L58
 	move.w __rt_turbo,%d7
 	move.l __rt_window,%a5
 	lea (40,%sp),%a2
@@ -343,18 +367,18 @@ end_run:
 	moveq #92,%d3
 	sub.w %d0,%d3
 	move.l %a2,%a1
-.L53:
+.L62:
 	move.w %d2,%d1
 	add.w %a1,%d1
 	tst.w %d7
-	jne .L92
+	jne .L101
 	add.l #4096,%d1
 	and.l #32767,%d1
 	lea (%a5,%d1.l),%a0
-.L52:
+.L61:
 	move.b (%a0),(%a1)+
 	cmp.l %d6,%a1
-	jne .L53
+	jne .L62
 	pea 16.w
 	move.l %a2,-(%sp)
 	move.l %d5,-(%sp)
@@ -362,16 +386,16 @@ end_run:
 	move.l %d0,%a0
 	lea (12,%sp),%sp
 	tst.l %d0
-	jeq .L55
+	jeq .L64
 	add.w #16,%d2
 	cmp.w %d2,%d3
-	jeq .L55
+	jeq .L64
 	move.l %a2,%a1
-	jra .L53
-.L92:
+	jra .L62
+.L101:
 	or.l #-32768,%d1
 	lea (%a5,%d1.l),%a0
-	jra .L52
+	jra .L61
 	.size	end_run, .-end_run
 	.align	2
 	.globl	stop_run
@@ -404,11 +428,11 @@ on_fault:
 	add.l #4096,%d0
 	addq.l #8,%sp
 	cmp.l 4(%a2),%d0
-	jls .L96
+	jls .L105
 	pea .LC4
 	pea 6.w
 	jsr stop_run
-.L96:
+.L105:
 	pea .LC5
 	pea 4.w
 	jsr stop_run
@@ -432,50 +456,6 @@ on_alarm:
 	.size	on_alarm, .-on_alarm
 	.section	.rodata.str1.1
 .LC7:
-	.string	"stopped: the program used $"
-.LC8:
-	.string	" as a pointer: outside the modelled memory (the ROM is not modelled)\n"
-	.text
-	.align	2
-	.globl	__rt_outside
-	.type	__rt_outside, @function
-__rt_outside:
-	jsr say_name
-	move.l 8(%sp),-(%sp)
-	jsr say_place
-	pea .LC7
-	jsr say_error
-	move.w 14(%sp),-(%sp)
-	clr.w -(%sp)
-	jsr say_hex4
-	pea .LC8
-	pea 4.w
-	jsr stop_run
-	.size	__rt_outside, .-__rt_outside
-	.section	.rodata.str1.1
-.LC9:
-	.string	"stopped: rst $"
-.LC10:
-	.string	" calls the ROM, which is not modelled\n"
-	.text
-	.align	2
-	.globl	__rt_restart
-	.type	__rt_restart, @function
-__rt_restart:
-	jsr say_name
-	move.l (%sp),-(%sp)
-	jsr say_place
-	pea .LC9
-	jsr say_error
-	move.w 14(%sp),-(%sp)
-	clr.w -(%sp)
-	jsr say_hex4
-	pea .LC10
-	pea 4.w
-	jsr stop_run
-	.size	__rt_restart, .-__rt_restart
-	.section	.rodata.str1.1
-.LC11:
 	.string	"zedmorph-run: stopped: the program ran into the runtime's start-up\n"
 	.text
 	.align	2
@@ -488,7 +468,7 @@ __rt_start:
 	clr.l 24(%sp)
 	clr.l 28(%sp)
 	move.l (started.0),%d5
-	jne .L123
+	jne .L128
 	moveq #1,%d0
 	move.l %d0,(started.0)
 	moveq #75,%d0
@@ -504,10 +484,12 @@ __rt_start:
 	jsr ti85_reset
 	move.l __rt_window,%a0
 	tst.w __rt_turbo.l
-	jne .L124
-	clr.b 7228(%a0)
+	jne .L129
+	move.b __rt_program_addr+1,7228(%a0)
+	move.w __rt_program_addr,%d0
+	lsr.w #8,%d0
 	lea (7229,%a0),%a0
-	clr.b (%a0)
+	move.b %d0,(%a0)
 	lea run,%a3
 	move.l #10000000,run
 	move.l #key_script,run+80
@@ -522,8 +504,8 @@ __rt_start:
 	jsr ti85_set_keys
 	lea (20,%sp),%sp
 	tst.l %d0
-	jne .L125
-.L109:
+	jne .L130
+.L114:
 	clr.l model_writes_errors
 	move.l #signal_stack,32(%sp)
 	clr.l 36(%sp)
@@ -622,17 +604,17 @@ __rt_start:
 | 0 "" 2
 #NO_APP
 	move.l (%a3),%d0
-	jeq .L110
+	jeq .L115
 	moveq #0,%d1
-.L112:
+.L117:
 	addq.l #1,%d1
 	cmp.l #1000000,%d0
-	jcs .L120
+	jcs .L125
 	add.l #-1000000,%d0
-	jne .L112
-.L120:
+	jne .L117
+.L125:
 	move.l %d1,%d5
-.L110:
+.L115:
 	moveq #27,%d0
 	move.l %d5,%d1
 	moveq #0,%d2
@@ -645,7 +627,7 @@ __rt_start:
 	movem.l (%sp)+,#3132
 	lea (28,%sp),%sp
 	rts
-.L125:
+.L130:
 	moveq #8,%d0
 	not.b %d0
 	moveq #5,%d1
@@ -656,11 +638,13 @@ __rt_start:
 	trap #0
 | 0 "" 2
 #NO_APP
-	jra .L109
-.L124:
-	clr.b -29636(%a0)
+	jra .L114
+.L129:
+	move.b __rt_program_addr+1,-29636(%a0)
+	move.w __rt_program_addr,%d0
+	lsr.w #8,%d0
 	lea (-29635,%a0),%a0
-	clr.b (%a0)
+	move.b %d0,(%a0)
 	lea run,%a3
 	move.l #10000000,run
 	move.l #key_script,run+80
@@ -675,10 +659,10 @@ __rt_start:
 	jsr ti85_set_keys
 	lea (20,%sp),%sp
 	tst.l %d0
-	jeq .L109
-	jra .L125
-.L123:
-	pea .LC11
+	jeq .L114
+	jra .L130
+.L128:
+	pea .LC7
 	pea 4.w
 	jsr stop_run
 	.size	__rt_start, .-__rt_start
@@ -686,14 +670,21 @@ __rt_start:
 	.globl	__rt_place
 	.type	__rt_place, @function
 __rt_place:
+	tst.w 6(%sp)
+	jge .L137
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L131
+	jne .L138
 	add.l #4096,%d0
 	and.l #32767,%d0
 	add.l __rt_window,%d0
 	rts
-.L131:
+.L137:
+	moveq #0,%d0
+	move.w __rt_rom_sink_base,%d0
+	add.l #__rt_rom_sink,%d0
+	rts
+.L138:
 	or.l #-32768,%d0
 	add.l __rt_window,%d0
 	rts

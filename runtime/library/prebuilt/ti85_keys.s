@@ -93,17 +93,18 @@ take_line:
 	.align	2
 	.type	parse_entry.part.0, @function
 parse_entry.part.0:
-	movem.l #15928,-(%sp)
-	move.l 36(%sp),%a2
-	move.l 40(%sp),%d6
-	move.l 48(%sp),%a4
-	sub.l %a1,%a1
+	movem.l #16188,-(%sp)
+	move.l 44(%sp),%a2
+	move.l 48(%sp),%d7
+	move.l 56(%sp),%a5
+	move.l 60(%sp),%a1
+	moveq #0,%d4
 	move.l #8388625,%d1
-	moveq #0,%d5
-	tst.l %d6
+	moveq #0,%d6
+	tst.l %d7
 	jeq .L28
 .L27:
-	move.b (%a2,%a1.l),%d0
+	move.b (%a2,%d4.l),%d0
 	add.b #-9,%d0
 	cmp.b #23,%d0
 	jhi .L30
@@ -111,20 +112,21 @@ parse_entry.part.0:
 	btst %d0,%d1
 	jne .L31
 .L30:
-	addq.l #1,%a1
-	cmp.l %d6,%a1
+	addq.l #1,%d4
+	cmp.l %d7,%d4
 	jne .L27
-	move.l %d6,%d5
+	move.l %d7,%d6
 .L28:
 	moveq #1,%d0
-	move.l %d0,(%a4)
+	move.l %d0,(%a5)
+	clr.l (%a1)
 	lea key_names+6,%a3
 	moveq #110,%d1
 	lea .LC0,%a0
-	moveq #0,%d4
+	moveq #0,%d5
 .L42:
 	moveq #0,%d0
-	cmp.w #0,%a1
+	tst.l %d4
 	jeq .L33
 .L32:
 	move.b (%a0,%d0.l),%d2
@@ -137,87 +139,100 @@ parse_entry.part.0:
 	add.b #32,%d1
 .L36:
 	cmp.b %d2,%d1
-	jne .L67
+	jne .L89
 	addq.l #1,%d0
-	cmp.l %d0,%a1
+	cmp.l %d4,%d0
 	jne .L32
 .L34:
 	move.b (%a0,%d0.l),%d1
 .L33:
 	tst.b %d1
-	jeq .L45
+	jeq .L54
 .L38:
-	addq.l #1,%d4
+	addq.l #1,%d5
 	moveq #36,%d0
-	cmp.l %d4,%d0
-	jeq .L50
-.L68:
+	cmp.l %d5,%d0
+	jeq .L59
+.L90:
 	move.l (%a3),%a0
 	move.b (%a0),%d1
 	addq.l #6,%a3
 	moveq #0,%d0
-	cmp.w #0,%a1
+	tst.l %d4
 	jne .L32
 	jra .L33
 .L31:
-	move.l %a1,%d5
+	move.l %d4,%d6
 	move.l #8388625,%d1
-	cmp.l %d6,%a1
+	cmp.l %d7,%d4
 	jcc .L28
 .L29:
-	move.b (%a2,%d5.l),%d0
+	move.b (%a2,%d6.l),%d0
 	add.b #-9,%d0
 	cmp.b #23,%d0
 	jhi .L28
 	and.l #255,%d0
 	btst %d0,%d1
 	jeq .L28
-	addq.l #1,%d5
-	cmp.l %d6,%d5
+	addq.l #1,%d6
+	cmp.l %d7,%d6
 	jne .L29
 	moveq #1,%d0
-	move.l %d0,(%a4)
+	move.l %d0,(%a5)
+	clr.l (%a1)
 	lea key_names+6,%a3
 	moveq #110,%d1
 	lea .LC0,%a0
-	moveq #0,%d4
+	moveq #0,%d5
 	jra .L42
-.L67:
-	cmp.l %a1,%d0
-	jeq .L34
-	addq.l #1,%d4
-	moveq #36,%d0
+.L89:
 	cmp.l %d4,%d0
-	jne .L68
-.L50:
+	jeq .L34
+	addq.l #1,%d5
+	moveq #36,%d0
+	cmp.l %d5,%d0
+	jne .L90
+.L59:
 	moveq #-1,%d0
-	movem.l (%sp)+,#7292
+	movem.l (%sp)+,#15612
 	rts
 .L35:
-	cmp.l %a1,%d0
+	cmp.l %d4,%d0
 	jne .L38
-.L45:
-	move.l %d4,%d0
-	add.l %d4,%d0
-	add.l %d4,%d0
+.L54:
+	move.l %d5,%d0
+	add.l %d5,%d0
+	add.l %d5,%d0
 	add.l %d0,%d0
 	move.l %d0,%a0
 	add.l #key_names+4,%a0
-	move.l 44(%sp),%a1
-	move.b (%a0),(%a1)
-	move.l %d6,%d0
-	sub.l %d5,%d0
-	cmp.l %d6,%d5
-	jeq .L39
-	add.l %d5,%a2
-	lea (%a2,%d0.l),%a1
+	move.l 52(%sp),%a3
+	move.b (%a0),(%a3)
+	move.l %d7,%d0
+	sub.l %d6,%d0
+	moveq #4,%d1
+	cmp.l %d0,%d1
+	jcc .L91
+	lea (%a2,%d6.l),%a0
+	move.b 4(%a0),%d1
+	add.b #-9,%d1
+	cmp.b #23,%d1
+	jhi .L43
+	and.l #255,%d1
+	move.l #8388625,%d2
+	btst %d1,%d2
+	jne .L92
+.L43:
+	move.l %a0,%a1
+	add.l %d6,%d0
+	add.l %d0,%a2
 	sub.l %a0,%a0
-.L44:
-	move.b (%a2)+,%d0
+.L53:
+	move.b (%a1)+,%d0
 	move.b %d0,%d1
 	add.b #-48,%d1
 	cmp.b #9,%d1
-	jhi .L43
+	jhi .L52
 	move.l %a0,%d1
 	add.l %a0,%d1
 	add.l %d1,%d1
@@ -226,18 +241,74 @@ parse_entry.part.0:
 	ext.w %d0
 	lea -48(%a0,%d0.w),%a0
 	cmp.l #65535,%a0
-	jhi .L43
+	jhi .L52
 	cmp.l %a1,%a2
-	jne .L44
-	move.l %a0,(%a4)
-	jeq .L43
-.L39:
+	jne .L53
+	move.l %a0,(%a5)
+	jeq .L52
+.L51:
 	moveq #1,%d0
-	movem.l (%sp)+,#7292
+	movem.l (%sp)+,#15612
 	rts
-.L43:
+.L91:
+	tst.l %d0
+	jeq .L51
+	lea (%a2,%d6.l),%a0
+	move.l %a0,%a1
+	add.l %d6,%d0
+	add.l %d0,%a2
+	sub.l %a0,%a0
+	jra .L53
+.L92:
+	sub.l %a3,%a3
+	lea (word.0),%a4
+.L46:
+	move.b (%a0,%a3.l),%d1
+	move.b %d1,%d2
+	add.b #-65,%d2
+	cmp.b #25,%d2
+	jhi .L45
+	add.b #32,%d1
+.L45:
+	cmp.b (%a4,%a3.l),%d1
+	jne .L43
+	addq.l #1,%a3
+	moveq #4,%d1
+	cmp.l %a3,%d1
+	jne .L46
+	moveq #1,%d0
+	move.l %d0,(%a1)
+	addq.l #4,%d6
+	move.l #8388625,%d1
+	cmp.l %d7,%d6
+	jcc .L48
+.L49:
+	move.b (%a2,%d6.l),%d0
+	add.b #-9,%d0
+	cmp.b #23,%d0
+	jhi .L48
+	and.l #255,%d0
+	btst %d0,%d1
+	jne .L93
+.L48:
+	cmp.l %d7,%d6
+	jeq .L52
+	move.l %d7,%d0
+	sub.l %d6,%d0
+	lea (%a2,%d6.l),%a0
+	move.l %a0,%a1
+	add.l %d6,%d0
+	add.l %d0,%a2
+	sub.l %a0,%a0
+	jra .L53
+.L93:
+	addq.l #1,%d6
+	cmp.l %d7,%d6
+	jcs .L49
+	jra .L48
+.L52:
 	moveq #-2,%d0
-	movem.l (%sp)+,#7292
+	movem.l (%sp)+,#15612
 	rts
 	.size	parse_entry.part.0, .-parse_entry.part.0
 	.align	2
@@ -248,11 +319,11 @@ load_next_entry:
 	clr.l repeats_left
 	move.l script_length,%d2
 	cmp.l next_line.l,%d2
-	jls .L74
+	jls .L94
 	move.l script,%d3
 	lea take_line,%a2
 	lea (parse_entry.part.0),%a3
-.L73:
+.L98:
 	pea 16(%sp)
 	pea next_line
 	move.l %d2,-(%sp)
@@ -261,39 +332,23 @@ load_next_entry:
 	move.l 32(%sp),%a0
 	lea (16,%sp),%sp
 	tst.l %d0
-	jeq .L75
+	jeq .L100
 	cmp.b #35,(%a0)
-	jeq .L75
+	jeq .L100
+	pea current_held
 	pea repeats_left
 	pea current_code
 	move.l %d0,-(%sp)
 	move.l %a0,-(%sp)
 	jsr (%a3)
-	lea (16,%sp),%sp
+	lea (20,%sp),%sp
 	subq.l #1,%d0
-	jeq .L79
-.L75:
+	jeq .L94
+.L100:
 	clr.l repeats_left
 	cmp.l next_line.l,%d2
-	jhi .L73
-.L74:
-	moveq #0,%d0
-	move.l %d0,-(%sp)
-	move.l #32769,-(%sp)
-	jsr ti85_poke
-	addq.l #8,%sp
-	movem.l (%sp)+,#3084
-	addq.l #4,%sp
-	rts
-.L79:
-	tst.l repeats_left
-	jeq .L74
-	moveq #0,%d0
-	move.b current_code,%d0
-	move.l %d0,-(%sp)
-	move.l #32769,-(%sp)
-	jsr ti85_poke
-	addq.l #8,%sp
+	jhi .L98
+.L94:
 	movem.l (%sp)+,#3084
 	addq.l #4,%sp
 	rts
@@ -312,108 +367,117 @@ load_next_entry:
 	.globl	ti85_set_keys
 	.type	ti85_set_keys, @function
 ti85_set_keys:
-	lea (-24,%sp),%sp
+	lea (-28,%sp),%sp
 	movem.l #16190,-(%sp)
-	move.l 72(%sp),%d5
-	move.l 76(%sp),%d3
+	move.l 76(%sp),%d5
+	move.l 80(%sp),%d3
 	clr.l 46(%sp)
 	move.l %d5,script
 	clr.l script_length
 	tst.l %d3
-	jeq .L87
+	jeq .L111
 	moveq #0,%d4
-	lea (50,%sp),%a5
-	lea (46,%sp),%a4
-	lea take_line,%a3
-	moveq #54,%d7
+	lea (50,%sp),%a4
+	lea (46,%sp),%a3
+	lea take_line,%a2
+	moveq #58,%d7
 	add.l %sp,%d7
-	moveq #45,%d6
+	moveq #54,%d6
 	add.l %sp,%d6
-	lea (parse_entry.part.0),%a6
-.L81:
-	move.l %a5,-(%sp)
+	lea (parse_entry.part.0),%a5
+.L105:
 	move.l %a4,-(%sp)
+	move.l %a3,-(%sp)
 	move.l %d3,-(%sp)
 	move.l %d5,-(%sp)
-	jsr (%a3)
+	jsr (%a2)
 	move.l %d0,%d2
 	addq.l #1,%d4
-	move.l 66(%sp),%a2
+	move.l 66(%sp),%a6
 	lea (16,%sp),%sp
 	tst.l %d0
-	jeq .L83
-	cmp.b #35,(%a2)
-	jeq .L83
+	jeq .L107
+	cmp.b #35,(%a6)
+	jeq .L107
 	move.l %d7,-(%sp)
 	move.l %d6,-(%sp)
+	pea 53(%sp)
 	move.l %d0,-(%sp)
-	move.l %a2,-(%sp)
-	jsr (%a6)
-	lea (16,%sp),%sp
+	move.l %a6,-(%sp)
+	jsr (%a5)
+	lea (20,%sp),%sp
 	tst.l %d0
-	jlt .L98
-.L83:
+	jlt .L122
+.L107:
 	cmp.l 46(%sp),%d3
-	jhi .L81
-.L87:
+	jhi .L105
+.L111:
 	move.l %d3,script_length
 	clr.l next_line
 	clr.l empty_polls
 	st selected_groups
+	clr.l -(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
 	jsr load_next_entry
+	addq.l #8,%sp
 	moveq #0,%d0
 	movem.l (%sp)+,#31996
-	lea (24,%sp),%sp
+	lea (28,%sp),%sp
 	rts
-.L98:
+.L122:
 	addq.l #1,%d0
-	jeq .L89
-	lea .LC1,%a0
+	jeq .L113
+	lea .LC1,%a1
 	moveq #0,%d0
-.L85:
+.L109:
 	addq.l #1,%d0
-	tst.b (%a0,%d0.l)
-	jne .L85
+	tst.b (%a1,%d0.l)
+	jne .L109
 	move.l %d0,-(%sp)
-	move.l %a0,-(%sp)
-	lea ti85_write,%a3
-	jsr (%a3)
+	move.l %a1,-(%sp)
+	lea ti85_write,%a2
+	jsr (%a2)
 	move.l %d2,-(%sp)
-	move.l %a2,-(%sp)
-	jsr (%a3)
+	move.l %a6,-(%sp)
+	jsr (%a2)
 	lea .LC3+1,%a0
 	lea (16,%sp),%sp
 	moveq #0,%d0
-.L86:
+.L110:
 	addq.l #1,%d0
 	tst.b (%a0)+
-	jne .L86
+	jne .L110
 	move.l %d0,-(%sp)
 	pea .LC3
-	jsr (%a3)
-	lea (66,%sp),%a2
-	move.l %a2,-(%sp)
+	jsr (%a2)
+	lea (70,%sp),%a3
+	move.l %a3,-(%sp)
 	move.l %d4,-(%sp)
 	jsr ti85_decimal
 	move.l %d0,-(%sp)
-	move.l %a2,-(%sp)
-	jsr (%a3)
+	move.l %a3,-(%sp)
+	jsr (%a2)
 	pea 1.w
 	pea .LC4
-	jsr (%a3)
+	jsr (%a2)
 	clr.l next_line
 	clr.l empty_polls
 	st selected_groups
-	lea (32,%sp),%sp
+	lea (28,%sp),%sp
+	clr.l (%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
 	jsr load_next_entry
+	addq.l #8,%sp
 	moveq #-1,%d0
 	movem.l (%sp)+,#31996
-	lea (24,%sp),%sp
+	lea (28,%sp),%sp
 	rts
-.L89:
-	lea .LC2,%a0
+.L113:
+	lea .LC2,%a1
 	moveq #0,%d0
-	jra .L85
+	jra .L109
 	.size	ti85_set_keys, .-ti85_set_keys
 	.align	2
 	.globl	ti85_keys_rewind
@@ -422,6 +486,10 @@ ti85_keys_rewind:
 	clr.l next_line
 	clr.l empty_polls
 	st selected_groups
+	clr.l -(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
+	addq.l #8,%sp
 	jra load_next_entry
 	.size	ti85_keys_rewind, .-ti85_keys_rewind
 	.align	2
@@ -435,51 +503,56 @@ ti85_keys_get_key:
 	jsr ti85_peek
 	move.b %d0,%d2
 	addq.l #4,%sp
-	jne .L110
+	jne .L138
 	clr.b (%a2)
 	tst.l repeats_left
-	jne .L104
+	jne .L128
+	clr.l -(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
 	move.l empty_polls,%d0
+	addq.l #8,%sp
 	cmp.l #999,%d0
-	jhi .L107
+	jhi .L132
 	addq.l #1,%d0
 	move.l %d0,empty_polls
+.L127:
 	moveq #0,%d0
-.L101:
+.L125:
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
-.L104:
+.L128:
 	move.b current_code,%d0
 	move.b %d0,(%a2)
-	move.l repeats_left,%d1
-	subq.l #1,%d1
-	move.l %d1,repeats_left
-	jne .L106
+	and.l #255,%d0
+	move.l %d0,-(%sp)
+	move.l #32769,-(%sp)
+	jsr ti85_poke
+	addq.l #8,%sp
+	tst.l current_held
+	jne .L131
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L127
+.L131:
 	jsr load_next_entry
 	moveq #0,%d0
-	jra .L101
-.L110:
+	jra .L125
+.L138:
 	clr.l -(%sp)
 	move.l #32768,-(%sp)
 	jsr ti85_poke
 	move.b %d2,(%a2)
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L101
-.L107:
+	jra .L125
+.L132:
 	moveq #2,%d0
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
-.L106:
-	and.l #255,%d0
-	move.l %d0,-(%sp)
-	move.l #32769,-(%sp)
-	jsr ti85_poke
-	addq.l #8,%sp
-	moveq #0,%d0
-	jra .L101
 	.size	ti85_keys_get_key, .-ti85_keys_get_key
 	.align	2
 	.globl	ti85_keys_wait_for_enter
@@ -490,45 +563,45 @@ ti85_keys_wait_for_enter:
 	jsr ti85_peek
 	addq.l #4,%sp
 	cmp.b #9,%d0
-	jeq .L120
-	lea ti85_poke,%a3
-	lea load_next_entry,%a2
-.L112:
-	move.l repeats_left,%d0
-	jeq .L123
+	jeq .L152
+	lea ti85_poke,%a2
+	lea load_next_entry,%a3
+.L140:
+	tst.l repeats_left
+	jeq .L155
 	move.b current_code,%d2
-	subq.l #1,%d0
-	move.l %d0,repeats_left
-	jne .L114
-	jsr (%a2)
-	cmp.b #9,%d2
-	jne .L112
-.L113:
-	moveq #0,%d0
-.L111:
-	movem.l (%sp)+,#3076
-	rts
-.L114:
 	moveq #0,%d0
 	move.b %d2,%d0
 	move.l %d0,-(%sp)
 	move.l #32769,-(%sp)
-	jsr (%a3)
+	jsr (%a2)
 	addq.l #8,%sp
+	tst.l current_held
+	jne .L144
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L143
+.L144:
+	jsr (%a3)
+.L143:
 	cmp.b #9,%d2
-	jne .L112
-	jra .L113
-.L123:
+	jne .L140
+	moveq #0,%d0
+.L139:
+	movem.l (%sp)+,#3076
+	rts
+.L155:
 	moveq #2,%d0
 	movem.l (%sp)+,#3076
 	rts
-.L120:
+.L152:
 	clr.l -(%sp)
 	move.l #32768,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
 	moveq #0,%d0
-	jra .L111
+	jra .L139
 	.size	ti85_keys_wait_for_enter, .-ti85_keys_wait_for_enter
 	.align	2
 	.globl	ti85_keys_store
@@ -565,63 +638,117 @@ ti85_keys_port1_select:
 	.globl	ti85_keys_port1_read
 	.type	ti85_keys_port1_read, @function
 ti85_keys_port1_read:
-	movem.l #14336,-(%sp)
-	move.l repeats_left,%d0
-	jeq .L131
-	move.b current_code,%d2
-	jeq .L142
-	moveq #0,%d4
-	move.b selected_groups,%d4
-	moveq #0,%d3
-	move.b %d2,%d3
-	move.l %d3,%d1
-	subq.l #1,%d1
-	lsr.l #3,%d1
-	btst %d1,%d4
-	jne .L131
-	subq.l #1,%d0
-	move.l %d0,repeats_left
-	jne .L135
-	jsr load_next_entry
-	subq.b #1,%d2
-	moveq #7,%d0
-	and.l %d0,%d2
-	moveq #1,%d0
-	lsl.l %d2,%d0
-	not.b %d0
-.L130:
-	movem.l (%sp)+,#28
-	rts
-.L135:
+	subq.l #4,%sp
 	move.l %d3,-(%sp)
+	move.l %d2,-(%sp)
+	move.b current_code,%d2
+	tst.l repeats_left
+	jeq .L164
+	tst.l current_held
+	jne .L189
+	tst.b %d2
+	jeq .L190
+	moveq #0,%d3
+	move.b selected_groups,%d3
+	moveq #0,%d1
+	move.b %d2,%d1
+	move.l %d1,%d0
+	subq.l #1,%d0
+	lsr.l #3,%d0
+	btst %d0,%d3
+	jne .L164
+	move.l %d1,-(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
+	tst.l current_held
+	jne .L175
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L174
+.L175:
+	jsr load_next_entry
+.L174:
 	subq.b #1,%d2
 	moveq #7,%d0
 	and.l %d0,%d2
 	moveq #1,%d0
 	lsl.l %d2,%d0
 	not.b %d0
-	jra .L130
-.L142:
-	subq.l #1,%d0
-	move.l %d0,repeats_left
-	jne .L133
-	jsr load_next_entry
-.L131:
-	st %d0
-.L143:
-	movem.l (%sp)+,#28
+.L162:
+	move.l (%sp)+,%d2
+	move.l (%sp)+,%d3
+	addq.l #4,%sp
 	rts
-.L133:
+.L189:
+	tst.b %d2
+	jeq .L176
+	moveq #0,%d3
+	move.b selected_groups,%d3
+	moveq #0,%d1
+	move.b %d2,%d1
+	move.l %d1,%d0
+	subq.l #1,%d0
+	lsr.l #3,%d0
+	btst %d0,%d3
+	jne .L177
+	subq.b #1,%d2
+	moveq #7,%d0
+	and.l %d0,%d2
+	moveq #1,%d0
+	lsl.l %d2,%d0
+	not.b %d0
+.L166:
+	move.l %d1,-(%sp)
+	move.l #32769,-(%sp)
+	move.l %d0,16(%sp)
+	jsr ti85_poke
+	move.l repeats_left,%d1
+	subq.l #1,%d1
+	move.l %d1,repeats_left
+	addq.l #8,%sp
+	move.l 8(%sp),%d0
+	tst.l %d1
+	jne .L162
+	jsr load_next_entry
+	move.l 8(%sp),%d0
+	move.l (%sp)+,%d2
+	move.l (%sp)+,%d3
+	addq.l #4,%sp
+	rts
+.L190:
 	clr.l -(%sp)
 	move.l #32769,-(%sp)
 	jsr ti85_poke
 	addq.l #8,%sp
+	tst.l current_held
+	jne .L171
+	move.l repeats_left,%d0
+	subq.l #1,%d0
+	move.l %d0,repeats_left
+	jne .L164
+.L171:
+	jsr load_next_entry
+.L164:
 	st %d0
-	jra .L143
+	move.l (%sp)+,%d2
+	move.l (%sp)+,%d3
+	addq.l #4,%sp
+	rts
+.L176:
+	st %d0
+	moveq #0,%d1
+	jra .L166
+.L177:
+	st %d0
+	jra .L166
 	.size	ti85_keys_port1_read, .-ti85_keys_port1_read
+	.section	.rodata
+	.type	word.0, @object
+	.size	word.0, 5
+word.0:
+	.string	"hold"
 	.data
 	.type	selected_groups, @object
 	.size	selected_groups, 1
@@ -629,6 +756,8 @@ selected_groups:
 	.byte	-1
 	.local	empty_polls
 	.comm	empty_polls,4,2
+	.local	current_held
+	.comm	current_held,4,2
 	.local	repeats_left
 	.comm	repeats_left,4,2
 	.local	current_code

@@ -42,140 +42,168 @@ ti85_text_scroll_up:
 ti85_text_put:
 	subq.l #8,%sp
 	movem.l #16190,-(%sp)
-	move.l 56(%sp),%d6
+	move.l 56(%sp),%a3
 	move.l #32780,-(%sp)
 	lea ti85_peek,%a2
 	jsr (%a2)
-	moveq #0,%d3
-	move.b %d0,%d3
+	moveq #0,%d4
+	move.b %d0,%d4
 	move.l #32781,-(%sp)
 	jsr (%a2)
-	moveq #0,%d1
-	move.b %d0,%d1
+	moveq #0,%d3
+	move.b %d0,%d3
 	addq.l #8,%sp
 	cmp.b #20,%d0
 	jhi .L9
-	move.l %d1,%d4
-	addq.l #1,%d4
-	move.l %d1,%a2
+	move.l %d3,%d5
+	addq.l #1,%d5
 	and.w #255,%d0
 	move.w %d0,%d2
 	add.w #-32545,%d2
 	moveq #7,%d0
-	cmp.l %d3,%d0
+	cmp.l %d4,%d0
 	jcs .L11
-.L21:
-	move.l %d3,%d5
-	move.l %d3,%d7
+.L24:
+	move.l %d4,%d6
+	move.l %d4,%d7
 	lsl.l #3,%d7
-	and.l #255,%d6
-	move.l %d5,-(%sp)
-	jsr ti85_times21
+	move.w %a3,%d0
+	and.l #255,%d0
+	move.l %d0,%a3
 	move.l %d6,-(%sp)
+	jsr ti85_times21
+	move.l %a3,-(%sp)
 	add.w %d2,%d0
 	move.w %d0,-(%sp)
 	clr.w -(%sp)
 	lea ti85_poke,%a4
 	jsr (%a4)
-	move.l %a2,-(%sp)
+	move.l %d3,-(%sp)
 	jsr ti85_times6
-	moveq #0,%d2
-	move.w %d0,%d2
-	lea (60,%sp),%a2
-	move.l %a2,-(%sp)
-	move.l %d6,-(%sp)
+	moveq #0,%d3
+	move.w %d0,%d3
+	move.l #33611,-(%sp)
+	jsr (%a2)
+	move.b %d0,%d2
+	lsr.b #3,%d2
+	and.b #1,%d2
+	lea (64,%sp),%a5
+	move.l %a5,-(%sp)
+	move.l %a3,-(%sp)
 	jsr ti85_large_glyph
-	lea (76,%sp),%a6
-	lea (24,%sp),%sp
-	move.l %d7,%a3
-	sub.l %a2,%a3
-	lea ti85_screen_put_row,%a5
-	subq.l #1,%a3
-.L13:
-	move.b (%a2)+,%d1
-	pea 6.w
+	lea (80,%sp),%a6
+	lea (28,%sp),%sp
+	sub.l %a5,%d7
+	lea ti85_screen_put_row,%a3
+	move.l %d7,%a2
+	subq.l #1,%a2
+.L15:
+	move.b (%a5)+,%d1
+	tst.b %d2
+	jeq .L13
+	eor.b #-4,%d1
 	and.l #255,%d1
+	pea 6.w
 	move.l %d1,-(%sp)
-	pea (%a3,%a2.l)
-	move.l %d2,-(%sp)
-	jsr (%a5)
+	pea (%a2,%a5.l)
+	move.l %d3,-(%sp)
+	jsr (%a3)
 	lea (16,%sp),%sp
-	cmp.l %a6,%a2
-	jne .L13
+	cmp.l %a5,%a6
+	jne .L15
+.L23:
 	moveq #21,%d0
-	cmp.l %d4,%d0
-	jeq .L20
-	move.l %d5,-(%sp)
+	cmp.l %d5,%d0
+	jeq .L22
+	move.l %d6,-(%sp)
 	move.l #32780,-(%sp)
 	jsr (%a4)
-	move.l %d4,-(%sp)
+	move.l %d5,-(%sp)
 	move.l #32781,-(%sp)
 	jsr (%a4)
 	lea (16,%sp),%sp
 	movem.l (%sp)+,#31996
 	addq.l #8,%sp
 	rts
+.L13:
+	and.l #255,%d1
+	pea 6.w
+	move.l %d1,-(%sp)
+	pea (%a2,%a5.l)
+	move.l %d3,-(%sp)
+	jsr (%a3)
+	lea (16,%sp),%sp
+	cmp.l %a5,%a6
+	jne .L15
+	jra .L23
 .L9:
-	addq.l #1,%d3
+	addq.l #1,%d4
 	move.w #-32545,%d2
-	sub.l %a2,%a2
-	moveq #1,%d4
+	moveq #0,%d3
+	moveq #1,%d5
 	moveq #7,%d0
-	cmp.l %d3,%d0
-	jcc .L21
+	cmp.l %d4,%d0
+	jcc .L24
 .L11:
 	jsr ti85_text_scroll_up
 	moveq #56,%d7
-	moveq #7,%d5
-	moveq #7,%d3
-	and.l #255,%d6
-	move.l %d5,-(%sp)
-	jsr ti85_times21
+	moveq #7,%d6
+	moveq #7,%d4
+	move.w %a3,%d0
+	and.l #255,%d0
+	move.l %d0,%a3
 	move.l %d6,-(%sp)
+	jsr ti85_times21
+	move.l %a3,-(%sp)
 	add.w %d2,%d0
 	move.w %d0,-(%sp)
 	clr.w -(%sp)
 	lea ti85_poke,%a4
 	jsr (%a4)
-	move.l %a2,-(%sp)
+	move.l %d3,-(%sp)
 	jsr ti85_times6
-	moveq #0,%d2
-	move.w %d0,%d2
-	lea (60,%sp),%a2
-	move.l %a2,-(%sp)
-	move.l %d6,-(%sp)
+	moveq #0,%d3
+	move.w %d0,%d3
+	move.l #33611,-(%sp)
+	jsr (%a2)
+	move.b %d0,%d2
+	lsr.b #3,%d2
+	and.b #1,%d2
+	lea (64,%sp),%a5
+	move.l %a5,-(%sp)
+	move.l %a3,-(%sp)
 	jsr ti85_large_glyph
-	lea (76,%sp),%a6
-	lea (24,%sp),%sp
-	move.l %d7,%a3
-	sub.l %a2,%a3
-	lea ti85_screen_put_row,%a5
-	subq.l #1,%a3
-	jra .L13
-.L20:
-	move.l %d3,%d5
-	addq.l #1,%d5
-	subq.l #7,%d3
-	jeq .L16
-	moveq #0,%d4
-	move.l %d5,-(%sp)
+	lea (80,%sp),%a6
+	lea (28,%sp),%sp
+	sub.l %a5,%d7
+	lea ti85_screen_put_row,%a3
+	move.l %d7,%a2
+	subq.l #1,%a2
+	jra .L15
+.L22:
+	move.l %d4,%d6
+	addq.l #1,%d6
+	subq.l #7,%d4
+	jeq .L18
+	moveq #0,%d5
+	move.l %d6,-(%sp)
 	move.l #32780,-(%sp)
 	jsr (%a4)
-	move.l %d4,-(%sp)
+	move.l %d5,-(%sp)
 	move.l #32781,-(%sp)
 	jsr (%a4)
 	lea (16,%sp),%sp
 	movem.l (%sp)+,#31996
 	addq.l #8,%sp
 	rts
-.L16:
+.L18:
 	jsr ti85_text_scroll_up
-	moveq #0,%d4
-	moveq #7,%d5
-	move.l %d5,-(%sp)
+	moveq #0,%d5
+	moveq #7,%d6
+	move.l %d6,-(%sp)
 	move.l #32780,-(%sp)
 	jsr (%a4)
-	move.l %d4,-(%sp)
+	move.l %d5,-(%sp)
 	move.l #32781,-(%sp)
 	jsr (%a4)
 	lea (16,%sp),%sp
@@ -191,14 +219,14 @@ ti85_text_clear:
 	move.l %d2,-(%sp)
 	move.l #32991,%d2
 	lea ti85_poke,%a2
-.L23:
+.L26:
 	pea 32.w
 	move.l %d2,-(%sp)
 	jsr (%a2)
 	addq.l #1,%d2
 	addq.l #8,%sp
 	cmp.l #33159,%d2
-	jne .L23
+	jne .L26
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2
 	rts
@@ -257,14 +285,14 @@ ti85_text_put_decimal:
 	lea (28,%sp),%a6
 	addq.l #8,%sp
 	lea ti85_text_put,%a3
-.L32:
+.L35:
 	moveq #0,%d0
 	move.b (%a2)+,%d0
 	move.l %d0,-(%sp)
 	jsr (%a3)
 	addq.l #4,%sp
 	cmp.l %a2,%a6
-	jne .L32
+	jne .L35
 	movem.l (%sp)+,#19456
 	addq.l #8,%sp
 	rts

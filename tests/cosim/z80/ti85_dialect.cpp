@@ -168,12 +168,18 @@ class rewriter {
 public:
     std::string run(const std::string& path)
     {
-        emit("\tORG " + hex_word(program_origin));
+        emit("\tORG " + std::string(base_marker));
         read_file(path, 0);
         if (!start_placed) place_start();
         for (const auto& call : system_calls())
             if (!call.name.empty() && !defined.contains(std::string(call.name)))
                 emit(std::string(call.name) + "\tEQU " + hex_word(call.address));
+        // The converter's rule: a program that reads PROGRAM_ADDR keeps the
+        // label values of its own origin.
+        const std::string base = shell_program ? "0" : hex_word(program_origin);
+        for (auto at = out.find(base_marker); at != std::string::npos; at = out.find(base_marker, at))
+            out.replace(at, std::string_view(base_marker).size(), base);
+        if (shell_program) emit(std::string(load_symbol) + "\tEQU " + hex_word(program_origin) + "-(" + origin + ")");
         for (const auto& name : defined)
             if (is_instruction_name(name)) out = rename_label(out, name, name + "_label_");
         return out;
@@ -181,10 +187,14 @@ public:
     std::string error;
 
 private:
+    static constexpr std::string_view base_marker = "cosim__base_marker";
     std::string out;
+    bool shell_program = false;
+    std::string origin = "0";  // the first org value
     std::map<std::string, std::pair<std::size_t, std::string>> macros;  // name: (count, marked body)
     std::set<std::string> defined;
     bool start_placed = false;
+    bool origin_seen = false;
     int expansion_depth = 0;
 
     void emit(const std::string& line) { out += line + '\n'; }
@@ -290,8 +300,22 @@ private:
         instruction(text.substr(at));
     }
 
+    static bool is_name_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+    static bool mentions_load_address(const std::string& text)
+    {
+        const std::string name = "PROGRAM_ADDR";
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            bool starts = at == 0 || !is_name_character(text[at - 1]);
+            bool ends = at + name.size() >= text.size() || !is_name_character(text[at + name.size()]);
+            if (starts && ends) return true;
+        }
+        return false;
+    }
+
     void instruction(const std::string& text)
     {
+        if (mentions_load_address(text)) shell_program = true;
         if (!start_placed) place_start();
         emit("\t" + close_character_constants(without_accumulator_operand(text)));
     }
@@ -397,7 +421,9 @@ private:
         } else if (keyword == "db" || keyword == "dw") {
             if (!trim(rest).empty()) emit("\t" + keyword + " " + close_character_constants(trim(rest)));
         } else if (keyword == "org") {
-            emit("\tORG " + hex_word(program_origin) + "+(" + trim(rest) + ")");
+            if (!origin_seen) origin = trim(rest);
+            origin_seen = true;
+            emit("\tORG " + std::string(base_marker) + "+(" + trim(rest) + ")");
         } else if (keyword == "define") {
             define(rest);
         }

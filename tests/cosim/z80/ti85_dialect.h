@@ -7,9 +7,13 @@
 
 namespace cosim {
 
-// Where the harness assembles a shell program: its labels then hold the same
-// Z80 addresses as the converted program's labels, and PROGRAM_ADDR holds 0.
+// Where the harness assembles a program: its labels then hold the same Z80
+// addresses as the converted program's labels, and PROGRAM_ADDR holds 0.
+// A program that reads PROGRAM_ADDR is assembled at its own origin instead
+// and loaded here, as the shell loads it: PROGRAM_ADDR then holds this
+// address less the origin (the symbol load_symbol of the assembly).
 inline constexpr std::uint16_t program_origin = 0x9000;
+inline constexpr const char* load_symbol = "cosim__load";
 
 // The label the rewrite puts before the first instruction: execution starts
 // there, past a title string and other leading data.

@@ -13,8 +13,9 @@ namespace {
 // pasmo takes a moment; this only ends one that hangs.
 constexpr unsigned pasmo_seconds = 30;
 
-// Intel HEX records: ":" count address type data checksum.
-bool load_hex(const std::string& path, z80_image& image)
+// Intel HEX records: ":" count address type data checksum; each byte goes
+// `offset` further on.
+bool load_hex(const std::string& path, std::uint16_t offset, z80_image& image)
 {
     std::ifstream in(path);
     std::string line;
@@ -25,7 +26,7 @@ bool load_hex(const std::string& path, z80_image& image)
         unsigned address = byte_at(1) << 8 | byte_at(2);
         if (byte_at(3) == 1) return true;
         if (line.size() < 11 + 2 * count) return false;
-        for (unsigned i = 0; i < count; ++i) image.memory[(address + i) & 0xFFFF] = static_cast<std::uint8_t>(byte_at(4 + i));
+        for (unsigned i = 0; i < count; ++i) image.memory[(address + offset + i) & 0xFFFF] = static_cast<std::uint8_t>(byte_at(4 + i));
     }
     return false;
 }
@@ -71,8 +72,13 @@ z80_image assemble_for_z80(const std::string& source_path)
         image.error = "pasmo: " + assembled.out;
         return image;
     }
-    if (!load_hex(hex_path.string(), image)) image.error = "pasmo wrote no readable program";
+    // A shell program, assembled at its own origin, is loaded where the
+    // shell loads it.
+    std::uint16_t load = 0;
+    if (find_symbol(symbol_path.string(), load_symbol, load)) image.program_addr = load;
+    if (!load_hex(hex_path.string(), image.program_addr, image)) image.error = "pasmo wrote no readable program";
     if (!find_symbol(symbol_path.string(), start_label, image.start)) image.error = "no start in the program";
+    image.start = static_cast<std::uint16_t>(image.start + image.program_addr);
     return image;
 }
 

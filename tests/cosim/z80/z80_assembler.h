@@ -10,6 +10,7 @@ namespace cosim {
 struct z80_image {
     std::array<std::uint8_t, 0x10000> memory{};
     std::uint16_t start = 0;
+    std::uint16_t program_addr = 0;  // the word at PROGRAM_ADDR: where a shell program was loaded
     std::string error;  // empty when the program assembled
 };
 

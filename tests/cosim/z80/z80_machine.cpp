@@ -12,12 +12,17 @@
 namespace cosim {
 namespace {
 
-// The calculator's memory map as far as a program may write: RAM only.
-constexpr std::uint16_t ram_start = 0x8000;
+// Below it the ROM, of which the model has no image: reads give 0, writes
+// are ignored, and each use is counted by the model.
+constexpr std::uint16_t ram_start = TI85_RAM_START;
+// The restarts: rst n calls address n, a multiple of 8 below $40.
+constexpr std::uint16_t restart_step = 8;
+constexpr std::uint16_t restart_end = 0x40;
+constexpr std::uint8_t flag_sign = 0x80;
 // The stack starts below the LCD memory, with the return to the shell on it.
 constexpr std::uint16_t stack_top = TI85_VIDEO_MEM;
 // The ROM keeps IY at the system flag table.
-constexpr std::uint16_t system_flags = 0x8346;
+constexpr std::uint16_t system_flags = TI85_SYSTEM_FLAGS;
 
 constexpr std::uint8_t flag_carry = 0x01;
 constexpr std::uint8_t flag_zero = 0x40;
@@ -26,7 +31,7 @@ constexpr std::uint8_t halt_opcode = 0x76;
 struct machine {
     std::array<std::uint8_t, 0x10000> memory{};
     std::string output;
-    std::string fault;  // the first write outside RAM
+    std::uint16_t place = 0;  // the instruction running: where a use of the ROM is counted
 };
 
 machine* current = nullptr;  // the model reaches memory through free functions
@@ -34,20 +39,29 @@ machine* current = nullptr;  // the model reaches memory through free functions
 void store(machine& m, std::uint16_t address, std::uint8_t value)
 {
     if (address < ram_start) {
-        if (m.fault.empty()) {
-            char text[64];
-            std::snprintf(text, sizeof text, "write outside the modelled memory at $%04X", address);
-            m.fault = text;
-        }
+        ti85_rom_use(m.place);
         return;
     }
     m.memory[address] = value;
 }
 
+std::uint8_t fetch(machine& m, std::uint16_t address)
+{
+    if (address < ram_start) {
+        ti85_rom_use(m.place);
+        return 0;
+    }
+    return m.memory[address];
+}
+
+// An opcode is fetched only from RAM: the run stops before the program
+// goes into the ROM.
 Z80EX_BYTE read_memory(Z80EX_CONTEXT*, Z80EX_WORD address, int, void* data)
 {
-    return static_cast<machine*>(data)->memory[address];
+    return fetch(*static_cast<machine*>(data), address);
 }
+
+bool is_restart(std::uint16_t pc) { return pc % restart_step == 0 && pc < restart_end; }
 void write_memory(Z80EX_CONTEXT*, Z80EX_WORD address, Z80EX_BYTE value, void* data)
 {
     store(*static_cast<machine*>(data), address, value);
@@ -83,6 +97,11 @@ public:
         std::uint16_t sp = reg(regSP);
         set(regSP, sp + 2u);
         return word_at(sp);
+    }
+    void set_word(std::uint16_t address, std::uint16_t value)
+    {
+        store(m, address, static_cast<std::uint8_t>(value));
+        store(m, static_cast<std::uint16_t>(address + 1u), static_cast<std::uint8_t>(value >> 8));
     }
     void push(std::uint16_t value)
     {
@@ -168,15 +187,35 @@ public:
         return true;
     }
 
+    // rst $10 returns with the carry set, as the model answers it.
+    void return_from_restart()
+    {
+        unsigned flags = reg(regAF) & 0xFF & ~(flag_zero | flag_carry | flag_sign);
+        set(regAF, (reg(regAF) & 0xFF00u) | flags | flag_carry);
+        set(regPC, pop());
+    }
+
+    // The program reached the ROM outside the routines the harness catches.
+    bool stops_in_rom(std::uint16_t pc, run_outcome& outcome)
+    {
+        char text[96];
+        if (is_restart(pc) && ti85_restart(static_cast<unsigned char>(pc))) {
+            return_from_restart();
+            return false;
+        }
+        if (is_restart(pc))
+            std::snprintf(text, sizeof text, "stopped: rst $%02X calls a ROM routine that is not modelled", pc);
+        else
+            std::snprintf(text, sizeof text, "stopped: the program jumped into the ROM at $%04X", pc);
+        outcome.status = status_rom_stop;
+        outcome.message = text;
+        return true;
+    }
+
     run_outcome run(const run_request& request)
     {
         run_outcome outcome;
         for (unsigned long steps = 0;; ++steps) {
-            if (!m.fault.empty()) {
-                outcome.status = status_bad_write;
-                outcome.message = m.fault;
-                return outcome;
-            }
             if (steps >= request.step_limit) {
                 outcome.status = status_step_limit;
                 outcome.message = "step limit of " + std::to_string(request.step_limit) + " reached";
@@ -188,6 +227,11 @@ public:
             bool trapped = false;
             if (!take_trap(pc, status, trapped)) return end_at(status);
             if (trapped) continue;
+            if (pc < ram_start) {
+                if (stops_in_rom(pc, outcome)) return outcome;
+                continue;
+            }
+            m.place = pc;
             if (m.memory[pc] == halt_opcode) {
                 if (ti85_halt() == TI85_NO_KEYS) return outcome;
                 set(regPC, pc + 1u);
@@ -240,6 +284,7 @@ run_outcome run_on_z80(const z80_image& image, const run_request& request)
     run.set(regSP, stack_top);
     run.push(return_to_shell);
     run.set(regIY, system_flags);
+    run.set_word(TI85_PROGRAM_ADDR, image.program_addr);
     run.set(regPC, image.start);
     outcome = run.run(request);
 
@@ -260,7 +305,7 @@ run_outcome run_on_z80(const z80_image& image, const run_request& request)
 // The model's view of the machine.
 extern "C" unsigned char ti85_peek(unsigned short address)
 {
-    return cosim::current ? cosim::current->memory[address] : 0;
+    return cosim::current ? cosim::fetch(*cosim::current, address) : 0;
 }
 extern "C" void ti85_poke(unsigned short address, unsigned char value)
 {

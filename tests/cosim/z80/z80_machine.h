@@ -29,7 +29,9 @@ struct run_outcome {
 inline constexpr int status_bad_keys = 5;  // as the 68000 runtime's STATUS_BAD_KEYS
 inline constexpr int status_out_of_keys = 2;
 inline constexpr int status_step_limit = 3;
-inline constexpr int status_bad_write = 4;
+// A jump or call into the ROM, or a restart the model does not answer: as the
+// 68000 runtime's STATUS_OUTSIDE.
+inline constexpr int status_rom_stop = 4;
 
 run_outcome run_on_z80(const z80_image& image, const run_request& request);
 

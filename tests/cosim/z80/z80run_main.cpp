@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scratch_folder.h"
+#include "ti85_model.h"
 #include "z80_machine.h"
 
 namespace {
@@ -74,6 +75,14 @@ int main(int argc, char** argv)
     }
     cosim::run_outcome outcome = cosim::run_on_z80(image, request);
     std::cout << outcome.output << std::flush;
+    unsigned long first_place = 0;
+    if (unsigned long uses = ti85_rom_use_count(&first_place); uses > 0) {
+        char place[8];
+        std::snprintf(place, sizeof place, "$%04lX", first_place);
+        std::cerr << "z80run: the program used the ROM ($0000-$7FFF) as memory " << uses
+                  << (uses == 1 ? " time" : " times") << " (the first at " << place
+                  << "): reads gave 0, writes were ignored\n";
+    }
     if (!outcome.message.empty()) std::cerr << outcome.message << '\n';
     return outcome.status;
 }
