@@ -33,9 +33,9 @@ TEST(ReadingForms, DefinedConstantsAreReplacedInEquateValues) {
         {"#define N 5\n#define M N*2\nY .equ M-N\nZ: equ (M)\n",
          {"Y    equ      5*2-5", "Z    equ      (5*2)"}},
         // A whole word only.
-        {"#define N 5\nNN = N1+N\n", {"NN    equ      N1+5"}},
+        {"#define N 5\nNN = N1+N\n", {"******** WARNING: Undefined name N1", "NN    equ      N1+5"}},
         // Without a define the value stays as written.
-        {"W = N+1\n", {"W    equ      N+1"}},
+        {"W = N+1\n", {"******** WARNING: Undefined name N", "W    equ      N+1"}},
     };
     for (const dialect_case& c : cases) {
         EXPECT_EQ(joined(c.expected), test::warned_body(c.source)) << c.source;

@@ -47,9 +47,10 @@ struct stop_case {
 
 TEST_F(RuntimeStopPlaces, EachStopNamesItsLine) {
     const stop_case cases[] = {
-        {" ld hl,$1000\nstore: ld (hl),a\n ret\n", {}, "", 4,
-         "zedmorph-run: prog.z80:2: stopped: the program used $1000 as a pointer: outside the "
-         "modelled memory (the ROM is not modelled)\n"},
+        // Not a stop: the ROM reads 0 and ignores writes, and the end counts it.
+        {" ld hl,$1000\nstore: ld (hl),a\n ret\n", {}, "", 0,
+         "zedmorph-run: prog.z80:2: the program used the ROM ($0000-$7FFF) as memory 1 time, "
+         "the first here: reads gave 0, writes were ignored\n"},
         {" nop\nloop: jr loop\n", {"--steps", "1"}, "", 3,
          "zedmorph-run: prog.z80:2: stopped: the step limit was reached (the program did not end)\n"},
         {" ROM_CALL(OTH_PAUSE)\n ROM_CALL(OTH_PAUSE)\n ret\n", {"--keys", "-"}, "enter\n", 2,
@@ -81,7 +82,7 @@ TEST_F(RuntimeStopPlaces, RestartStopsAtItsLine) {
     EXPECT_NE(0, result.status);
 }
 
-// A stop in an include file names that file, reached from where the user
+// A place in an include file names that file, reached from where the user
 // stands.
 TEST_F(RuntimeStopPlaces, PlaceInAnIncludeFileAsTyped) {
     std::filesystem::create_directory(dir_ + "/src");
@@ -89,8 +90,8 @@ TEST_F(RuntimeStopPlaces, PlaceInAnIncludeFileAsTyped) {
     // The label makes the pointer's address be worked out at run time.
     test::write_file(dir_ + "/src/sub.inc", " ld hl,$1000\nload: ld a,(hl)\n");
     const test::process_result result = run_words({"src/prog.z80"});
-    EXPECT_EQ(4, result.status);
-    EXPECT_EQ(0u, result.err.find("zedmorph-run: src/sub.inc:2: stopped: the program used $1000 as a pointer"))
+    EXPECT_EQ(0, result.status);
+    EXPECT_EQ(0u, result.err.find("zedmorph-run: src/sub.inc:2: the program used the ROM"))
         << result.err;
 }
 

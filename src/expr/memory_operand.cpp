@@ -60,7 +60,6 @@ std::string written_memory_operand(std::string_view prefix, const memory_operand
 std::string format_memory_operand(std::string text, bool patched_operands) {
     return written_memory_operand("", memory_operand_of(std::move(text), patched_operands));
 }
-}
 
 namespace {
 

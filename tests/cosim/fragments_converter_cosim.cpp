@@ -33,9 +33,9 @@ const fragment_run fragment_runs[] = {
     {"location_blanks.z80", "smc1"},
 };
 
-class fragment_test : public testing::TestWithParam<fragment_run> {};
+class converter_fragment_test : public testing::TestWithParam<fragment_run> {};
 
-TEST_P(fragment_test, same_screens)
+TEST_P(converter_fragment_test, same_screens)
 {
     const auto& [program, options] = GetParam();
     if (auto missing = cosim::z80_side_missing(); !missing.empty()) GTEST_SKIP() << missing;
@@ -58,6 +58,6 @@ std::string fragment_name(const testing::TestParamInfo<fragment_run>& info)
     return name + options;
 }
 
-INSTANTIATE_TEST_SUITE_P(fragments_converter, fragment_test, testing::ValuesIn(fragment_runs), fragment_name);
+INSTANTIATE_TEST_SUITE_P(fragments_converter, converter_fragment_test, testing::ValuesIn(fragment_runs), fragment_name);
 
 }  // namespace

@@ -179,9 +179,9 @@ void hide_label_distance(std::string& output)
     if (at != std::string::npos && at + 7 < output.size()) output[at + 7] = '?';
 }
 
-class fragment_test : public testing::TestWithParam<program_run> {};
+class runtime_fragment_test : public testing::TestWithParam<program_run> {};
 
-TEST_P(fragment_test, runs_alike)
+TEST_P(runtime_fragment_test, runs_alike)
 {
     const auto& [program, options] = GetParam();
     if (auto missing = cosim::z80_side_missing(); !missing.empty()) GTEST_SKIP() << missing;
@@ -223,7 +223,7 @@ std::string run_name(const testing::TestParamInfo<program_run>& info)
     return std::string(info.param.program.name) + "__" + (*info.param.options ? info.param.options : "plain");
 }
 
-INSTANTIATE_TEST_SUITE_P(fragments, fragment_test, testing::ValuesIn(runs_of(fragments)), run_name);
-INSTANTIATE_TEST_SUITE_P(model_rules, fragment_test, testing::ValuesIn(runs_of(rules)), run_name);
+INSTANTIATE_TEST_SUITE_P(fragments, runtime_fragment_test, testing::ValuesIn(runs_of(fragments)), run_name);
+INSTANTIATE_TEST_SUITE_P(model_rules, runtime_fragment_test, testing::ValuesIn(runs_of(rules)), run_name);
 
 }  // namespace
