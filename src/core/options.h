@@ -20,6 +20,7 @@ struct option_set {
     int gas = 0;  // spelled for GNU as in MRI mode
     hack_state zkart3dhack = HACK_OFF;
     int strict = 0;  // any warning makes the exit status 1
+    int fast = 0;  // faster forms for the same program
 };
 
 inline option_set options;
