@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/jump_target.h"
+#include "analysis/patched_operands.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "core/item_list.h"
@@ -158,6 +159,8 @@ struct flag_word_flow {
 }  // namespace
 
 void drop_unread_flag_saves() {
+    // A jump whose target the program patches may go anywhere.
+    find_patched_operands();
     flag_word_flow flow;
     flow.build();
     flow.solve();
