@@ -1,7 +1,9 @@
 #include "codegen/translate.h"
 
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/mnemonic.h"
+#include "core/options.h"
 #include "core/source_origin.h"
 
 namespace zedmorph {
@@ -49,6 +51,7 @@ bool translate_chain(source_item& item) {
 
     const operand_info op1 = classify_operand(item.operand1);
     const operand_info op2 = classify_operand(item.operand2);
+    if (options.fast && translate_fast_form(m, item, op1, op2)) return true;
 
     switch (m) {
     case MNEMONIC_IN: return translate_in(item, op1, op2);
