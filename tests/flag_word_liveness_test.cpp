@@ -48,6 +48,12 @@ TEST(FlagWordLiveness, SavesOnlyFlagsThatAPathReadsFromTheWord) {
         {{"cp 5", "jr z,x", "jp (hl)", "x:", "ret"}, "1110"},
         // a system call overwrites the flags
         {{"cp 5", "jr z,x", "call CLEARLCD", "x:", "ret"}, "0000"},
+        // bit leaves Z and rlca leaves C in the ccr for a jump right after
+        {{"bit 0,b", "jr z,x", "x:", "ret"}, "000"},
+        {{"rlca", "jr nc,x", "x:", "ret"}, "000"},
+        {{"rlca", "jr z,x", "x:", "ret"}, "100"},
+        // the carry that bit keeps is read from the word
+        {{"bit 0,b", "jr c,x", "x:", "ret"}, "100"},
         // the loop head reads the flags of the loop body
         {{"x:", "jr z,y", "dec c", "djnz x", "y:", "ret"}, "0110"},
     };

@@ -18,8 +18,9 @@ using test::build_program;
 using test::instructions_of;
 
 // HL's pair_address_state over the instructions, in order: 0 unknown,
-// 1 valid, 2 carried, 3 set, 4 follow; under fast and without it. A load of
-// a byte register through HL leaves HL's state as it found it.
+// 1 valid, 2 carried, 3 set, 4 follow; under fast and without it. Without
+// fast a load of a byte register through HL leaves HL's state as it found
+// it; under fast it leaves the address valid.
 struct across_case {
     std::vector<std::string> program;
     std::string fast;
@@ -43,19 +44,22 @@ TEST(PairsAcrossLabels, CarriesAddressesIntoLoopsAndRoutines) {
         // a pointer use that loads no byte register leaves the address valid
         {{"ld hl,src", "xor a", "x:", "add a,(hl)", "inc hl", "djnz x", "ret", "src:", "db 1"},
          "421422", "320322"},
+        // under fast a load through HL leaves its address valid, unless it
+        // loads L or H
+        {{"ld a,(hl)", "ld b,(hl)", "ld l,(hl)", "nop"}, "0110", "0000"},
         // a routine every call of which comes with HL's address valid
         {{"ld hl,src", "call f", "ret", "f:", "ld a,(hl)", "ret", "src:", "db 1"}, "42011", "32000"},
         // L changes in the loop: the address is computed at each use
-        {{"ld hl,src", "x:", "ld a,(hl)", "ld l,a", "djnz x", "ret", "src:", "db 1"}, "30000", "30000"},
+        {{"ld hl,src", "x:", "ld a,(hl)", "ld l,a", "djnz x", "ret", "src:", "db 1"}, "30100", "30000"},
         // a label whose address the program takes may be reached unseen
         {{"ld hl,src", "x:", "ld a,(hl)", "inc hl", "djnz x", "ld de,x", "ret", "src:", "db 1"},
-         "300000", "300000"},
-        {{"ld hl,src", "x:", "ld a,(hl)", "inc hl", "djnz x", "ret", "src:", "dw x"}, "30000", "30000"},
+         "303222", "300000"},
+        {{"ld hl,src", "x:", "ld a,(hl)", "inc hl", "djnz x", "ret", "src:", "dw x"}, "30322", "30000"},
         // the program starts at a label before its first instruction
-        {{"x:", "ld a,(hl)", "inc hl", "djnz x", "ret"}, "0000", "0000"},
+        {{"x:", "ld a,(hl)", "inc hl", "djnz x", "ret"}, "0322", "0000"},
         // a jump relative to the location may land on any label
         {{"ld hl,src", "x:", "ld a,(hl)", "inc hl", "jr $+2", "djnz x", "ret", "src:", "db 1"},
-         "300000", "300000"},
+         "303200", "300000"},
         // nothing after the label uses HL as a pointer: nothing is carried
         {{"ld hl,src", "x:", "inc hl", "djnz x", "ret", "src:", "db 1"}, "3000", "3000"},
     };

@@ -132,6 +132,12 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
     }
     if (changes_first_register(mnemonic, first, second_is_constant)) {
         state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
+        // Under fast a load of a byte register through a pointer leaves the
+        // pointer's address valid too, unless it loads a half of the pair.
+        if (options.fast && mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG8 &&
+            second.kind == OPERAND_INDIRECT && second.reg != first.reg) {
+            state[index_of(second.reg)] = PAIR_ADDR_VALID;
+        }
         return;
     }
     int changed = byte_register_changed_in_place(mnemonic, first, second);

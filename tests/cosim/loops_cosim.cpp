@@ -131,6 +131,20 @@ test6:  ld a,5
         ret
 fin:
 )"},
+    {.name = "jumps_right_after_bit_and_rlca",
+     .code = R"(
+        ld a,$A5
+        ld b,8
+        ld hl,ram
+next:   rlca
+        jr nc,clear
+        ld (hl),1
+clear:  bit 1,a
+        jr z,low
+        set 1,(hl)
+low:    inc hl
+        djnz next
+)"},
 };
 
 }  // namespace
