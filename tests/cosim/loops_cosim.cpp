@@ -136,14 +136,14 @@ fin:
         ld a,$A5
         ld b,8
         ld hl,ram
-next:   rlca
-        jr nc,clear
+turn:   rlca
+        jr nc,nocarry
         ld (hl),1
-clear:  bit 1,a
-        jr z,low
+nocarry: bit 1,a
+        jr z,nobit
         set 1,(hl)
-low:    inc hl
-        djnz next
+nobit:  inc hl
+        djnz turn
 )"},
 };
 
