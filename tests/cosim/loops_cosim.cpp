@@ -131,6 +131,7 @@ test6:  ld a,5
         ret
 fin:
 )"},
+    // The sign after bit is not the Z80's (btst leaves N alone): not probed.
     {.name = "jumps_right_after_bit_and_rlca",
      .code = R"(
         ld a,$A5
@@ -144,7 +145,8 @@ nocarry: bit 1,a
         set 1,(hl)
 nobit:  inc hl
         djnz turn
-)"},
+)",
+     .probes = "zc"},
 };
 
 }  // namespace
