@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "analysis/closed_labels.h"
@@ -328,11 +329,15 @@ label_window window_after(const source_item& label) {
 // A pair is wanted valid at a closed label when the code a little after it,
 // or after a label it leads into, would compute the pair's address.
 std::unordered_map<const source_item*, pair_array> wanted_at_closed_labels() {
-    std::unordered_map<const source_item*, label_window> windows;
+    // In list order, so that the rounds, if they are cut short, end the same
+    // way in every run.
+    const std::unordered_set<const source_item*> closed = find_closed_labels();
+    std::vector<std::pair<const source_item*, label_window>> windows;
     std::unordered_map<const source_item*, pair_array> wanted;
-    for (const source_item* label : find_closed_labels()) {
-        windows[label] = window_after(*label);
-        wanted[label] = windows[label].computed;
+    for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind != ITEM_LABEL || !closed.contains(item)) continue;
+        windows.emplace_back(item, window_after(*item));
+        wanted[item] = windows.back().second.computed;
     }
     for (int round = 0, changed = 1; changed && round < label_look_ahead; ++round) {
         changed = 0;
