@@ -154,7 +154,12 @@ def main():
             line = "%-8s %-16s %9d" % (kind, source.stem[:16], t_states)
             profiles = []
             for opts in option_sets:
-                periods, screens, by_place = m68k_side(build, source, opts, keys_path, work, args.profile)
+                try:
+                    periods, screens, by_place = m68k_side(build, source, opts, keys_path, work, args.profile)
+                except RuntimeError as error:
+                    print("%s [%s]: %s" % (source.name, opts or "plain", error), file=sys.stderr)
+                    line += " %10s %6s " % ("failed", "")
+                    continue
                 ratio = (periods / M68K_HZ) / (t_states / Z80_HZ) if t_states else float("nan")
                 ratios[(kind, opts)].append(ratio)
                 # A run whose screens differ is measured all the same, marked.
