@@ -89,6 +89,17 @@ TEST_F(FastForms, AByteFromMemoryGoesIntoAHighHalfThroughTheScratchCell) {
     check_rows(rows);
 }
 
+TEST_F(FastForms, AnAddOfAPairMovesTheAddressRegisterThatFollowsIt) {
+    const translation_row rows[] = {
+        {"add", "hl", "de", test::pair_state(4, PAIR_ADDR_FOLLOW),
+         "        add.w   d3,d4\n"
+         "        adda.w  d3,a4\n",
+         0},
+        {"add", "ix", "bc", test::pair_state(5, PAIR_ADDR_SET), "        add.w   d2,d5\n", 0},
+    };
+    check_rows(rows);
+}
+
 TEST_F(FastForms, APatchedInstructionKeepsTheDefaultForm) {
     const translation_row rows[] = {
         {"ld", "hl", "(data)", test::patched(),

@@ -37,6 +37,20 @@ std::string hl_states(const std::vector<std::string>& program, bool fast) {
     return states;
 }
 
+TEST(PairsAcrossLabels, UnderFastWithTurboAnAddOfAnotherPairMovesTheAddress) {
+    const std::vector<std::string> program{"ld hl,src", "add hl,de", "ld a,(hl)", "add hl,hl", "ld a,(hl)"};
+    std::vector<source_item*> instructions = instructions_of(build_program(program));
+    options.fast = 1;
+    options.turbo = 1;
+    track_register_pairs();
+    std::string states;
+    for (const source_item* item : instructions) states += std::to_string(item->pair_address_state[4]);
+    options = option_set{};
+    // add hl,hl is no such add: HL's address is computed again
+    EXPECT_EQ("44210", states);
+    EXPECT_EQ("32010", hl_states(program, true));
+}
+
 TEST(PairsAcrossLabels, CarriesAddressesIntoLoopsAndRoutines) {
     const across_case cases[] = {
         // a loop: the load before it and the step in it follow HL

@@ -85,6 +85,15 @@ bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
     }
 }
 
+// Under fast with turbo, where a pair's 68000 address is a0 plus the pair,
+// add hl,de may move the address register by the same amount instead of
+// leaving it unknown.
+bool adds_pair_to_other(mnemonic_id mnemonic, const operand_shape& first,
+                        const operand_shape& second) {
+    return options.fast && options.turbo && mnemonic == MNEMONIC_ADD &&
+           first.kind == OPERAND_REG16 && second.kind == OPERAND_REG16 && second.reg != first.reg;
+}
+
 // ld rr,constant.
 bool loads_constant_pair(mnemonic_id mnemonic, const operand_shape& first,
                          bool second_is_constant) {
@@ -131,6 +140,7 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
     default:
         break;
     }
+    if (adds_pair_to_other(mnemonic, first, second)) return;
     if (changes_first_register(mnemonic, first, second_is_constant)) {
         state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
         // Under fast a load of a byte register through a pointer leaves the
@@ -247,6 +257,9 @@ struct pair_tracking_state {
         // Stepping a pair whose address register is not valid leaves it so.
         if ((mnemonic == MNEMONIC_INC || mnemonic == MNEMONIC_DEC) &&
             first.kind == OPERAND_REG16 && state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
+            state[index_of(first.reg)] = PAIR_ADDR_SET;
+        }
+        if (adds_pair_to_other(mnemonic, first, second) && state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
         item.pair_address_state = state;

@@ -6,7 +6,7 @@ namespace cosim {
 
 const std::vector<std::string>& code_option_sets()
 {
-    static const std::vector<std::string> sets{"", "turbo", "exs", "smc1", "smc2", "smc1 smc2", "fast"};
+    static const std::vector<std::string> sets{"", "turbo", "exs", "smc1", "smc2", "smc1 smc2", "fast", "fast turbo"};
     return sets;
 }
 
