@@ -100,6 +100,33 @@ TEST_F(FastForms, AnAddOfAPairMovesTheAddressRegisterThatFollowsIt) {
     check_rows(rows);
 }
 
+TEST_F(FastForms, ZIsSetUpForAddxAndSubxOnlyWhereItIsRead) {
+    const translation_row rows[] = {
+        {"adc", "a", "c", {}, "        move.w  (a0),d0\n        lsr.w   #1,d0\n        addx.b  d2,d7\n", 0},
+        {"sbc", "hl", "de", {}, "        move.w  (a0),d0\n        lsr.w   #1,d0\n        subx.w  d3,d4\n", 0},
+        {"adc", "a", "c", test::saving(),
+         "        move.w  (a0),d0\n"
+         "        lsr.w   #1,d0\n"
+         "        ori.b   #4,ccr\n"
+         "        addx.b  d2,d7\n"
+         "        move.w  sr,(a0)\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, ZIsSetUpForAJumpRightAfterThatReadsTheCcr) {
+    source_item* sbc = item_append(ITEM_INSTRUCTION, "sbc", "hl", "de");
+    item_append(ITEM_COMMENT, "; a comment between");
+    source_item* jump = item_append(ITEM_INSTRUCTION, "jr", "z", "loop");
+    jump->ccr_valid_on_entry = 1;
+    EXPECT_EQ("        move.w  (a0),d0\n"
+              "        lsr.w   #1,d0\n"
+              "        ori.b   #4,ccr\n"
+              "        subx.w  d3,d4\n",
+              test::translate_item(*sbc));
+}
+
 TEST_F(FastForms, APatchedInstructionKeepsTheDefaultForm) {
     const translation_row rows[] = {
         {"ld", "hl", "(data)", test::patched(),

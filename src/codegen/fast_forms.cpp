@@ -91,6 +91,18 @@ bool fast_load(const source_item& item, const operand_info& op1, const operand_i
 
 }  // namespace
 
+bool codes_unread(const source_item& item) {
+    if (!options.fast || item.save_flags) return false;
+    for (const source_item* next = item.next; next; next = next->next) {
+        if (next->kind == ITEM_LABEL) return true;
+        if (next->kind != ITEM_INSTRUCTION) continue;
+        const mnemonic_id m = find_mnemonic(next->text);
+        const bool transfer = m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_RET;
+        return !(transfer && next->ccr_valid_on_entry);
+    }
+    return true;
+}
+
 // Under smc1 a memory operand may name a patched operand, which the default
 // forms place and warn about: they stay.
 bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& op1,

@@ -15,4 +15,9 @@ namespace zedmorph {
 bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& op1,
                          const operand_info& op2);
 
+// Under fast: no later instruction reads the codes the item makes, from the
+// flag word or (a conditional jump, call or return right after it) from the
+// ccr; then the setup of Z before addx and subx may go.
+bool codes_unread(const source_item& item);
+
 }  // namespace zedmorph
