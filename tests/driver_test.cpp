@@ -29,6 +29,7 @@ const std::string usage_options =
     "smc2           Handle self-modifying code like 'ld hl,&code+1 \\ ld (hl), a'\n"
     "turbo          Makes programs faster but require 32K free memory\n"
     "gas            Write the output for GNU as (m68k-linux-gnu-as -M)\n"
+    "fast           Write faster code for the same program\n"
     "nocase         Match names regardless of case, as TI assemblers did\n"
     "\nProgram-specifc hacks - Refer to manual for complete descriptions\n";
 

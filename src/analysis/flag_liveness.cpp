@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis/flag_word_liveness.h"
 #include "analysis/jump_target.h"
 #include "analysis/kept_flags.h"
 #include "analysis/operand_shape.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "codegen/operand.h"
+#include "core/options.h"
 
 namespace zedmorph {
 
@@ -157,6 +159,7 @@ void analyze_flags() {
         state.pass_over(*item);
         state.next_instruction_or_label = item;
     }
+    if (options.fast) drop_unread_flag_saves();
 }
 
 }  // namespace zedmorph

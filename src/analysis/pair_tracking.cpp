@@ -2,11 +2,18 @@
 
 #include <array>
 #include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "analysis/closed_labels.h"
+#include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
 #include "analysis/patched_operands.h"
+#include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
+#include "core/options.h"
 
 namespace zedmorph {
 
@@ -15,6 +22,8 @@ namespace {
 constexpr std::size_t bc_register = 2;
 constexpr std::size_t de_register = 3;
 constexpr std::size_t hl_register = 4;
+constexpr std::size_t ix_register = 5;
+constexpr std::size_t iy_register = 6;
 
 std::size_t index_of(int reg) { return static_cast<std::size_t>(reg); }
 
@@ -76,6 +85,15 @@ bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
     }
 }
 
+// Under fast with turbo, where a pair's 68000 address is a0 plus the pair,
+// add hl,de may move the address register by the same amount instead of
+// leaving it unknown.
+bool adds_pair_to_other(mnemonic_id mnemonic, const operand_shape& first,
+                        const operand_shape& second) {
+    return options.fast && options.turbo && mnemonic == MNEMONIC_ADD &&
+           first.kind == OPERAND_REG16 && second.kind == OPERAND_REG16 && second.reg != first.reg;
+}
+
 // ld rr,constant.
 bool loads_constant_pair(mnemonic_id mnemonic, const operand_shape& first,
                          bool second_is_constant) {
@@ -122,8 +140,15 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
     default:
         break;
     }
+    if (adds_pair_to_other(mnemonic, first, second)) return;
     if (changes_first_register(mnemonic, first, second_is_constant)) {
         state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
+        // Under fast a load of a byte register through a pointer leaves the
+        // pointer's address valid too, unless it loads a half of the pair.
+        if (options.fast && mnemonic == MNEMONIC_LD && first.kind == OPERAND_REG8 &&
+            second.kind == OPERAND_INDIRECT && second.reg != first.reg) {
+            state[index_of(second.reg)] = PAIR_ADDR_VALID;
+        }
         return;
     }
     int changed = byte_register_changed_in_place(mnemonic, first, second);
@@ -149,8 +174,68 @@ struct pair_tracking_state {
     pair_array state{};  // as the next instruction will see it
     std::array<std::vector<source_item*>, 8> waiting;
     operand_shapes shapes;
+    // Under fast: at each closed label, the pairs whose address registers
+    // are taken to be valid there (1), to be confirmed by every instruction
+    // that falls or jumps into it. A pair found unknown on the way in is
+    // struck off and the sweep runs again.
+    std::unordered_map<const source_item*, pair_array>* valid_at_label = nullptr;
+    bool struck_off = false;
+    bool falls_through = false;  // the instruction before the next item
+    bool after_label = false;
+    pair_array before_labels{};  // the state falling into a run of labels
 
-    void visit_label() { state.fill(PAIR_ADDR_UNKNOWN); }
+    void visit_label(const source_item& label) {
+        if (!valid_at_label) {
+            state.fill(PAIR_ADDR_UNKNOWN);
+            return;
+        }
+        if (!after_label) {
+            before_labels = state;
+            state.fill(PAIR_ADDR_VALID);
+            after_label = true;
+        }
+        auto found = valid_at_label->find(&label);
+        for (std::size_t r = 0; r < state.size(); ++r) {
+            const bool valid = found != valid_at_label->end() && found->second[r];
+            if (valid && falls_through) enter_label(found->second, r, before_labels[r]);
+            if (!valid) state[r] = PAIR_ADDR_UNKNOWN;
+        }
+    }
+
+    // Control enters a label taken to have the address of pair r valid,
+    // with r in state `entering`: loads still waiting must follow.
+    void enter_label(pair_array& valid, std::size_t r, std::int8_t entering) {
+        if (entering == PAIR_ADDR_UNKNOWN) {
+            valid[r] = 0;
+            struck_off = true;
+            return;
+        }
+        for (source_item* load : waiting[r]) load->pair_address_state[r] = PAIR_ADDR_FOLLOW;
+        waiting[r].clear();
+    }
+
+    void visit_jump_into_label(const source_item& item, mnemonic_id mnemonic) {
+        const bool conditional =
+            mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
+        const source_item* label = targets_label(conditional ? item.operand2 : item.operand1);
+        auto found = label ? valid_at_label->find(label) : valid_at_label->end();
+        if (found == valid_at_label->end()) return;
+        for (std::size_t r = 0; r < state.size(); ++r) {
+            if (!found->second[r]) continue;
+            std::int8_t entering = item.pair_address_state[r];
+            if (mnemonic == MNEMONIC_DJNZ && r == bc_register) entering = PAIR_ADDR_UNKNOWN;
+            enter_label(found->second, r, entering);
+        }
+    }
+
+    static bool can_fall_through(const source_item& item, mnemonic_id mnemonic) {
+        switch (mnemonic) {
+        case MNEMONIC_JP: case MNEMONIC_JR: return !item.operand2.empty();
+        case MNEMONIC_RET: return !item.operand1.empty();
+        case MNEMONIC_RETI: return false;
+        default: return true;
+        }
+    }
 
     void visit_instruction(source_item& item) {
         const mnemonic_id mnemonic = find_mnemonic(item.text);
@@ -174,8 +259,19 @@ struct pair_tracking_state {
             first.kind == OPERAND_REG16 && state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
+        if (adds_pair_to_other(mnemonic, first, second) && state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
+            state[index_of(first.reg)] = PAIR_ADDR_SET;
+        }
         item.pair_address_state = state;
         settle_waiting_loads(item);
+        if (valid_at_label) {
+            if (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
+                mnemonic == MNEMONIC_DJNZ) {
+                visit_jump_into_label(item, mnemonic);
+            }
+            falls_through = can_fall_through(item, mnemonic);
+            after_label = false;
+        }
         apply_pair_rules(mnemonic, first, second, second_is_constant, state);
     }
 
@@ -195,16 +291,108 @@ struct pair_tracking_state {
     }
 };
 
+// One sweep; under fast, with the pairs taken as valid at closed labels.
+// Returns false when a label's pair had to be struck off.
+bool sweep(std::unordered_map<const source_item*, pair_array>* valid_at_label) {
+    pair_tracking_state tracking;
+    tracking.valid_at_label = valid_at_label;
+    for (source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_LABEL) tracking.visit_label(*item);
+        if (item->kind == ITEM_INSTRUCTION) tracking.visit_instruction(*item);
+    }
+    // Loads still waiting at the end are not needed: they stay PAIR_ADDR_SET.
+    return !tracking.struck_off;
+}
+
+// The pairs whose addresses the instructions after a label compute with
+// __ADDR, up to the first jump or return that does not fall through, and
+// the labels that those instructions fall or jump into.
+constexpr int label_look_ahead = 64;
+
+struct label_window {
+    pair_array computed{};
+    std::vector<const source_item*> labels_entered;
+};
+
+label_window window_after(const source_item& label) {
+    label_window window;
+    int left = label_look_ahead;
+    for (const source_item* item = label.next; item && left > 0; item = item->next) {
+        if (item->kind == ITEM_LABEL) window.labels_entered.push_back(item);
+        if (item->kind != ITEM_INSTRUCTION) continue;
+        --left;
+        for (std::size_t r : {bc_register, de_register, hl_register, ix_register, iy_register}) {
+            if (item->pairs_addressed[r] && item->pair_address_state[r] == PAIR_ADDR_UNKNOWN) {
+                window.computed[r] = 1;
+            }
+        }
+        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        if (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_DJNZ) {
+            const bool conditional =
+                mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item->operand1).empty();
+            if (const source_item* target = targets_label(conditional ? item->operand2 : item->operand1)) {
+                window.labels_entered.push_back(target);
+            }
+        }
+        if (!pair_tracking_state::can_fall_through(*item, mnemonic)) break;
+    }
+    return window;
+}
+
+// A pair is wanted valid at a closed label when the code a little after it,
+// or after a label it leads into, would compute the pair's address.
+std::unordered_map<const source_item*, pair_array> wanted_at_closed_labels() {
+    // In list order, so that the rounds, if they are cut short, end the same
+    // way in every run.
+    const std::unordered_set<const source_item*> closed = find_closed_labels();
+    std::vector<std::pair<const source_item*, label_window>> windows;
+    std::unordered_map<const source_item*, pair_array> wanted;
+    for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind != ITEM_LABEL || !closed.contains(item)) continue;
+        windows.emplace_back(item, window_after(*item));
+        wanted[item] = windows.back().second.computed;
+    }
+    for (int round = 0, changed = 1; changed && round < label_look_ahead; ++round) {
+        changed = 0;
+        for (auto& [label, window] : windows) {
+            pair_array& mine = wanted[label];
+            for (const source_item* entered : window.labels_entered) {
+                auto found = wanted.find(entered);
+                if (found == wanted.end()) continue;
+                for (std::size_t r = 0; r < mine.size(); ++r) {
+                    if (found->second[r] && !mine[r]) {
+                        mine[r] = 1;
+                        changed = 1;
+                    }
+                }
+            }
+        }
+    }
+    std::erase_if(wanted, [](const auto& entry) { return entry.second == pair_array{}; });
+    return wanted;
+}
+
+// Each failed sweep strikes off at least one pair at one label; past a few
+// sweeps the labels are given up, as without fast.
+constexpr int label_sweeps = 12;
+
 }  // namespace
 
 void track_register_pairs() {
     find_patched_operands();
-    pair_tracking_state tracking;
-    for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) tracking.visit_label();
-        if (item->kind == ITEM_INSTRUCTION) tracking.visit_instruction(*item);
+    if (!options.fast) {
+        sweep(nullptr);
+        return;
     }
-    // Loads still waiting at the end are not needed: they stay PAIR_ADDR_SET.
+    // Without labels first: a pair is taken as valid at a label only where
+    // a pointer use a little after it would otherwise compute its address.
+    sweep(nullptr);
+    std::unordered_map<const source_item*, pair_array> valid_at_label = wanted_at_closed_labels();
+    for (int i = 0; i < label_sweeps; ++i) {
+        if (sweep(&valid_at_label)) return;
+    }
+    valid_at_label.clear();
+    sweep(&valid_at_label);
 }
 
 }  // namespace zedmorph

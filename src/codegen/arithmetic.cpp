@@ -45,6 +45,9 @@ namespace {
 void emit_pair_add(const source_item& item, int src, int dst) {
     emit("        add.w   d%d,d%d\n", src, dst);
     if (item.save_flags) emit_flag_merge(CCR_EXTEND | CCR_CARRY);
+    // Under fast with turbo a later pointer use may count on the address
+    // register moving with the pair.
+    if (item.pair_address_state[dst] == PAIR_ADDR_FOLLOW) emit("        adda.w  d%d,a%d\n", src, dst);
 }
 
 }  // namespace

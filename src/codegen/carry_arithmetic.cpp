@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
 #include "core/output.h"
@@ -13,10 +14,11 @@ namespace zedmorph {
 
 namespace {
 
-// The saved carry in X and C, and Z set for addx and subx to clear.
-void emit_carry_into_extend() {
+// The saved carry in X and C, and Z set for addx and subx to clear, unless
+// nothing reads it (under fast).
+void emit_carry_into_extend(const source_item& item) {
     emit_saved_carry_into_extend();
-    emit("        ori.b   #4,ccr\n");
+    if (!codes_unread(item)) emit("        ori.b   #4,ccr\n");
 }
 
 // addx and subx take a data register: the source byte is put in one, d1
@@ -52,14 +54,14 @@ bool translate_carry_arithmetic(mnemonic_id m, source_item& item, const operand_
     const char* operation = m == MNEMONIC_ADC ? "addx" : "subx";
     if (op1.kind == OPERAND_REG16) {
         if (op1.reg != 4 || op2.kind != OPERAND_REG16) return false;  // hl,rr only
-        emit_carry_into_extend();
+        emit_carry_into_extend(item);
         emit("        %s.w  d%d,d4\n", operation, op2.reg);
         emit_flag_save(item);
         return true;
     }
     int reg = 0;
     if (!source_byte_register(item, accumulator_source(op1, op2), reg)) return false;
-    emit_carry_into_extend();
+    emit_carry_into_extend(item);
     emit("        %s.b  d%d,d7\n", operation, reg);
     emit_flag_save(item);
     return true;

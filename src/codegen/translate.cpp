@@ -4,6 +4,7 @@
 
 #include "analysis/return_addresses.h"
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/mnemonic.h"
 #include "core/options.h"
 #include "core/output.h"
@@ -55,6 +56,7 @@ bool translate_chain(source_item& item) {
     const operand_info op1 = classify_operand(item.operand1);
     const operand_info op2 = classify_operand(item.operand2);
     if (op1.malformed || op2.malformed) return false;
+    if (options.fast && translate_fast_form(m, item, op1, op2)) return true;
 
     switch (m) {
     case MNEMONIC_IN: return translate_in(item, op1, op2);

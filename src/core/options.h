@@ -21,6 +21,7 @@ struct option_set {
     hack_state zkart3dhack = HACK_OFF;
     int strict = 0;  // any warning makes the exit status 1
     int line_map = 0;  // also write the line map beside the output
+    int fast = 0;  // faster forms for the same program
 };
 
 inline option_set options;

@@ -48,6 +48,8 @@ const option_word option_words[] = {
      [](option_set& set) { set.turbo = 1; }},
     {"gas", GROUP_CONVERSION, "Write the output for GNU as (m68k-linux-gnu-as -M)",
      [](option_set& set) { set.gas = 1; }},
+    {"fast", GROUP_CONVERSION, "Write faster code for the same program",
+     [](option_set& set) { set.fast = 1; }},
     {"nocase", GROUP_CONVERSION, "Match names regardless of case, as TI assemblers did",
      [](option_set& set) { set.nocase = 1; }},
     {"zkart3dhack", GROUP_HACKS, nullptr, arm_zkart3dhack},

@@ -6,13 +6,13 @@ namespace cosim {
 
 const std::vector<std::string>& code_option_sets()
 {
-    static const std::vector<std::string> sets{"", "turbo", "exs", "smc1", "smc2", "smc1 smc2"};
+    static const std::vector<std::string> sets{"", "turbo", "exs", "smc1", "smc2", "smc1 smc2", "fast", "fast turbo"};
     return sets;
 }
 
 const std::vector<std::string>& smc_option_sets()
 {
-    static const std::vector<std::string> sets{"smc1 smc2", "smc1 smc2 turbo"};
+    static const std::vector<std::string> sets{"smc1 smc2", "smc1 smc2 turbo", "smc1 smc2 fast"};
     return sets;
 }
 

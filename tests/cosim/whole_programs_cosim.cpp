@@ -40,7 +40,7 @@ std::vector<program_run> program_runs()
 {
     std::vector<program_run> runs;
     for (const auto& program : whole_programs)
-        for (const char* options : {"", "turbo"}) runs.push_back({program, options});
+        for (const char* options : {"", "turbo", "fast", "fast turbo"}) runs.push_back({program, options});
     return runs;
 }
 
@@ -64,6 +64,8 @@ std::string program_name(const testing::TestParamInfo<program_run>& info)
 {
     std::string name = std::filesystem::path(info.param.program.source).stem().string() + "__" +
                        (*info.param.options ? info.param.options : "plain");
+    for (auto& ch : name)
+        if (ch == ' ') ch = '_';
     return name;
 }
 

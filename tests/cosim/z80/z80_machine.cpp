@@ -215,6 +215,8 @@ public:
     run_outcome run(const run_request& request)
     {
         run_outcome outcome;
+        t_states = 0;
+        block_move_t_states = 0;
         for (unsigned long steps = 0;; ++steps) {
             if (steps >= request.step_limit) {
                 outcome.status = status_step_limit;
@@ -237,9 +239,13 @@ public:
                 set(regPC, pc + 1u);
                 continue;
             }
+            const bool block_move = m.memory[pc] == 0xED && (m.memory[(pc + 1u) & 0xFFFF] | 0x08) == 0xB8;
+            unsigned long long step_t_states = 0;
             do
-                z80ex_step(cpu);
+                step_t_states += static_cast<unsigned>(z80ex_step(cpu));
             while (z80ex_last_op_type(cpu) != 0);
+            t_states += step_t_states;
+            if (block_move) block_move_t_states += step_t_states;
         }
     }
 
@@ -255,6 +261,8 @@ public:
 
     machine& m;
     Z80EX_CONTEXT* cpu;
+    unsigned long long t_states = 0;
+    unsigned long long block_move_t_states = 0;
 };
 
 }  // namespace
@@ -287,6 +295,8 @@ run_outcome run_on_z80(const z80_image& image, const run_request& request)
     run.set_word(TI85_PROGRAM_ADDR, image.program_addr);
     run.set(regPC, image.start);
     outcome = run.run(request);
+    outcome.t_states = run.t_states;
+    outcome.block_move_t_states = run.block_move_t_states;
 
     ti85_write_screens();
     if (request.write_state) {

@@ -23,6 +23,12 @@ struct run_outcome {
     int status = 0;
     std::string output;   // what the program writes on standard output
     std::string message;  // the one line for standard error, empty at a clean end
+    // The clock periods of the program's own instructions; the system calls
+    // and shell entries, which the model stands in for, take none.
+    unsigned long long t_states = 0;
+    // Of those, the ones of ldir and lddr, whose work the 68000 runtime's
+    // library does.
+    unsigned long long block_move_t_states = 0;
 };
 
 // Exit statuses of a run that does not end cleanly.

@@ -1,6 +1,8 @@
 // z80run: a TI-85 shell source run on a Z80, with the command line of a
 // converted program, so that the two runs can be compared line by line.
-//   z80run prog.z80 [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN] ...
+//   z80run prog.z80 [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN] ... [--t-states]
+// --t-states adds the count of the Z80's clock periods on standard error, and
+// of those spent in ldir and lddr.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -14,7 +16,7 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: z80run prog.z80 [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN] ...\n";
+    std::cerr << "usage: z80run prog.z80 [--keys FILE|-] [--steps N] [--state] [--dump ADDR:LEN] ... [--t-states]\n";
     return 64;
 }
 
@@ -37,11 +39,14 @@ int main(int argc, char** argv)
 {
     std::string source;
     cosim::run_request request;
+    bool show_t_states = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool has_value = i + 1 < argc;
         if (arg == "--state") {
             request.write_state = true;
+        } else if (arg == "--t-states") {
+            show_t_states = true;
         } else if (arg == "--keys" && has_value) {
             std::string file = argv[++i];
             if (file == "-") {
@@ -84,5 +89,7 @@ int main(int argc, char** argv)
                   << "): reads gave 0, writes were ignored\n";
     }
     if (!outcome.message.empty()) std::cerr << outcome.message << '\n';
+    if (show_t_states)
+        std::cerr << "T-states: " << outcome.t_states << " (block moves " << outcome.block_move_t_states << ")\n";
     return outcome.status;
 }

@@ -1,0 +1,95 @@
+#include "analysis/closed_labels.h"
+
+#include <string>
+#include <string_view>
+
+#include "analysis/jump_target.h"
+#include "codegen/conditions.h"
+#include "codegen/mnemonic.h"
+#include "parser/name_scan.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+namespace {
+
+bool is_transfer(mnemonic_id m) {
+    return m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_DJNZ;
+}
+
+bool is_plain_name(std::string_view name) {
+    if (name.empty() || !is_name_start(name.front())) return false;
+    for (char c : name) {
+        if (!is_name_char(c)) return false;
+    }
+    return true;
+}
+
+// The state: the labels still taken for closed.
+struct closed_label_scan {
+    std::unordered_set<const source_item*> closed;
+    std::unordered_set<const source_item*> jumped_to;
+    bool jumps_by_location = false;  // jr $+3 may land on any label
+
+    // Any label named in the text may be reached from somewhere unseen: its
+    // address may be jumped to, pushed as a return or patched.
+    void open_named(std::string_view text) {
+        for_each_name(text, [&](std::size_t start, std::size_t length) {
+            const symbol_entry* entry = find_symbol(text.substr(start, length));
+            if (entry && entry->kind == SYMBOL_LABEL) closed.erase(entry->item);
+        });
+    }
+
+    void visit(const source_item& item) {
+        switch (item.kind) {
+        case ITEM_DB_VALUE: case ITEM_DW_VALUE:
+            open_named(item.text);
+            return;
+        case ITEM_EQUATE:
+            open_named(item.operand1);
+            return;
+        case ITEM_INSTRUCTION:
+            break;
+        default:
+            return;
+        }
+        const mnemonic_id m = find_mnemonic(item.text);
+        if (is_transfer(m)) {
+            const bool conditional = m != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
+            const std::string& target = conditional ? item.operand2 : item.operand1;
+            if (const source_item* label = targets_label(target)) {
+                jumped_to.insert(label);
+                open_named(conditional ? item.operand1 : item.operand2);
+                return;
+            }
+            if (target.find('$') != std::string::npos) jumps_by_location = true;
+        }
+        open_named(item.operand1);
+        open_named(item.operand2);
+    }
+};
+
+}  // namespace
+
+std::unordered_set<const source_item*> find_closed_labels() {
+    closed_label_scan scan;
+    bool seen_instruction = false;
+    for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_INSTRUCTION) {
+            seen_instruction = true;
+            if (item->operand_patched && is_transfer(find_mnemonic(item->text))) return {};
+        }
+        // A label before the first instruction is where the program starts.
+        if (item->kind == ITEM_LABEL && seen_instruction && is_plain_name(item->text)) {
+            scan.closed.insert(item);
+        }
+    }
+    for (const source_item* item = item_list.head; item; item = item->next) scan.visit(*item);
+    if (scan.jumps_by_location) return {};
+    // A label no jump names is entered only by falling into it, if at all:
+    // nothing is gained by carrying findings across it.
+    std::erase_if(scan.closed, [&](const source_item* label) { return !scan.jumped_to.contains(label); });
+    return scan.closed;
+}
+
+}  // namespace zedmorph

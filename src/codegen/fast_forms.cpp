@@ -1,0 +1,132 @@
+#include "codegen/fast_forms.h"
+
+#include <string>
+
+#include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
+#include "core/options.h"
+#include "core/output.h"
+#include "expr/memory_operand.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+namespace {
+
+// djnz: B is bits 8-15 of d2, so after the step B is zero exactly when the
+// word is below $100; one unsigned compare replaces the copy and the mask.
+// 26 clock periods taken instead of 30.
+bool fast_djnz(const source_item& item) {
+    const symbol_entry* entry = find_symbol(item.operand1);
+    if (!entry || entry->kind != SYMBOL_LABEL) return false;
+    emit("        sub.w   #$100,d2\n");
+    emit("        cmp.w   #$100,d2\n");
+    emit("        bcc     %s\n", spell_expression("RA_" + item.operand1).c_str());
+    return true;
+}
+
+// push af: the flag word goes onto the stack as it is, and A over its high
+// byte, the system byte: the word is A and the condition-code byte, as the
+// default form makes it in d1. 20 clock periods instead of 46.
+bool fast_push_af() {
+    emit("        move.w  (a0),-(sp)\n");
+    emit("        move.b  d7,(sp)\n");
+    return true;
+}
+
+// pop af: a byte popped from the stack is the high byte of the word, A.
+// 28 clock periods instead of 46.
+bool fast_pop_af() {
+    emit("        move.b  1(sp),1(a0)\n");
+    emit("        move.b  (sp)+,d7\n");
+    return true;
+}
+
+// The bytes of a word at an address, as the output spells them: the low
+// byte at the address, the high byte after it.
+struct word_place {
+    std::string low, high;
+};
+
+word_place word_place_of(const std::string& expression) {
+    const memory_operand operand = memory_operand_of(expression, false);
+    return {spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
+}
+
+// ld rr,(nn): a byte pushed onto the stack and popped as a word lands in
+// bits 8-15, without a shift. 44 clock periods instead of 54.
+bool fast_load_pair_from_memory(const operand_info& pair, const word_place& place) {
+    emit("        move.b  %s,-(sp)\n", place.high.c_str());
+    emit("        move.w  (sp)+,d%d\n", pair.reg);
+    emit("        move.b  %s,d%d\n", place.low.c_str(), pair.reg);
+    return true;
+}
+
+// ld (nn),rr: a word pushed and popped as a byte gives its high byte. 44
+// clock periods instead of 58.
+bool fast_store_pair_into_memory(const operand_info& pair, const word_place& place) {
+    emit("        move.w  d%d,-(sp)\n", pair.reg);
+    emit("        move.b  (sp)+,%s\n", place.high.c_str());
+    emit("        move.b  d%d,%s\n", pair.reg, place.low.c_str());
+    return true;
+}
+
+// ld b,(hl), ld d,(ix+d), ld h,(nn): the byte goes straight into the first
+// byte of the register's word in the scratch cell. 28 clock periods for
+// (hl) instead of 42.
+bool fast_load_high_byte(const source_item& item, const operand_info& dst, const operand_info& src) {
+    std::string source;
+    if (src.kind == OPERAND_INDIRECT) {
+        emit_address_line(item, src.reg);
+        source = spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
+    } else if (src.kind == OPERAND_MEMORY) {
+        source = spell_memory_operand("", memory_operand_of(src.text, false));
+    } else {
+        return false;
+    }
+    emit("        move.w  d%d,(a1)\n", dst.reg);
+    emit("        move.b  %s,(a1)\n", source.c_str());
+    emit("        move.w  (a1),d%d\n", dst.reg);
+    return true;
+}
+
+bool fast_load(const source_item& item, const operand_info& op1, const operand_info& op2) {
+    if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
+        return fast_load_pair_from_memory(op1, word_place_of(op2.text));
+    }
+    if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
+        return fast_store_pair_into_memory(op2, word_place_of(op1.text));
+    }
+    if (op1.kind == OPERAND_REG8 && op1.part == PART_HIGH) return fast_load_high_byte(item, op1, op2);
+    return false;
+}
+
+}  // namespace
+
+bool codes_unread(const source_item& item) {
+    if (!options.fast || item.save_flags) return false;
+    for (const source_item* next = item.next; next; next = next->next) {
+        if (next->kind == ITEM_LABEL) return true;
+        if (next->kind != ITEM_INSTRUCTION) continue;
+        const mnemonic_id m = find_mnemonic(next->text);
+        const bool transfer = m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_RET;
+        return !(transfer && next->ccr_valid_on_entry);
+    }
+    return true;
+}
+
+// Under smc1 a memory operand may name a patched operand, which the default
+// forms place and warn about: they stay.
+bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& op1,
+                         const operand_info& op2) {
+    if (item.operand_patched || options.smc1) return false;
+    switch (m) {
+    case MNEMONIC_DJNZ: return fast_djnz(item);
+    case MNEMONIC_PUSH: return op1.kind == OPERAND_AF && fast_push_af();
+    case MNEMONIC_POP: return op1.kind == OPERAND_AF && fast_pop_af();
+    case MNEMONIC_LD: return fast_load(item, op1, op2);
+    default: return false;
+    }
+}
+
+}  // namespace zedmorph

@@ -1,0 +1,23 @@
+// The faster forms written under `fast`: the same registers, flag word,
+// include-file macros and library entries as the default forms, in fewer
+// clock periods. An instruction whose operand self-modifying code patches
+// keeps its default form, which the patch expects.
+#pragma once
+
+#include "codegen/mnemonic.h"
+#include "codegen/operand.h"
+#include "core/item_list.h"
+
+namespace zedmorph {
+
+// Writes the fast form of the instruction and returns true, or writes
+// nothing and returns false when the default form is to be written.
+bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& op1,
+                         const operand_info& op2);
+
+// Under fast: no later instruction reads the codes the item makes, from the
+// flag word or (a conditional jump, call or return right after it) from the
+// ccr; then the setup of Z before addx and subx may go.
+bool codes_unread(const source_item& item);
+
+}  // namespace zedmorph

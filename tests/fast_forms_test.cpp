@@ -1,0 +1,161 @@
+// The forms written under fast, translated alone; the default forms stay
+// where self-modifying code may patch the instruction. Expected lines are
+// written out in full: every blank counts.
+#include <gtest/gtest.h>
+
+#include "core/item_list.h"
+#include "core/options.h"
+#include "support/fresh_run.h"
+#include "support/translation_table.h"
+#include "symbols/definitions.h"
+
+namespace zedmorph {
+namespace {
+
+using test::check_rows;
+using test::translation_row;
+
+class FastForms : public test::fresh_run {
+protected:
+    void SetUp() override {
+        fresh_run::SetUp();
+        options.fast = 1;
+        define_label("loop");
+        item_append(ITEM_INSTRUCTION, "nop");
+        define_label("data");
+        item_append(ITEM_DB_VALUE, "1");
+    }
+};
+
+TEST_F(FastForms, DjnzComparesTheWordInsteadOfMaskingACopy) {
+    const translation_row rows[] = {
+        {"djnz", "loop", "", {},
+         "        sub.w   #$100,d2\n"
+         "        cmp.w   #$100,d2\n"
+         "        bcc     RA_loop\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, PushAndPopOfAfGoThroughTheStackWord) {
+    const translation_row rows[] = {
+        {"push", "af", "", {}, "        move.w  (a0),-(sp)\n        move.b  d7,(sp)\n", 0},
+        {"pop", "AF", "", {}, "        move.b  1(sp),1(a0)\n        move.b  (sp)+,d7\n", 0},
+        // the other pairs have no faster form
+        {"push", "bc", "", {}, "        move.w  d2,-(sp)\n", 0},
+        {"pop", "hl", "", {}, "        move.w  (sp)+,d4\n", 0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, WordsAtAbsoluteAddressesGoThroughTheStack) {
+    const translation_row rows[] = {
+        {"ld", "hl", "(data)", {},
+         "        move.b  1+_comment-$9000+data+0,-(sp)\n"
+         "        move.w  (sp)+,d4\n"
+         "        move.b  _comment-$9000+data+0,d4\n",
+         0},
+        {"ld", "(data)", "de", {},
+         "        move.w  d3,-(sp)\n"
+         "        move.b  (sp)+,1+_comment-$9000+data+0\n"
+         "        move.b  d3,_comment-$9000+data+0\n",
+         0},
+        {"ld", "bc", "(1234h)", {},
+         "        move.b  1+((1234h-$7000)&$7FFF)(a0),-(sp)\n"
+         "        move.w  (sp)+,d2\n"
+         "        move.b  ((1234h-$7000)&$7FFF)(a0),d2\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, AByteFromMemoryGoesIntoAHighHalfThroughTheScratchCell) {
+    const translation_row rows[] = {
+        {"ld", "d", "(ix+5)", {},
+         "        __ADDR  5\n"
+         "        move.w  d3,(a1)\n"
+         "        move.b  5(a5),(a1)\n"
+         "        move.w  (a1),d3\n",
+         0},
+        {"ld", "h", "(data)", {},
+         "        move.w  d4,(a1)\n"
+         "        move.b  _comment-$9000+data+0,(a1)\n"
+         "        move.w  (a1),d4\n",
+         0},
+        // an immediate already has a short form
+        {"ld", "b", "5", {}, "        and.w   #$ff,d2\n        or.w    #(5)<<8,d2\n", 0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, AnAddOfAPairMovesTheAddressRegisterThatFollowsIt) {
+    const translation_row rows[] = {
+        {"add", "hl", "de", test::pair_state(4, PAIR_ADDR_FOLLOW),
+         "        add.w   d3,d4\n"
+         "        adda.w  d3,a4\n",
+         0},
+        {"add", "ix", "bc", test::pair_state(5, PAIR_ADDR_SET), "        add.w   d2,d5\n", 0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, ZIsSetUpForAddxAndSubxOnlyWhereItIsRead) {
+    const translation_row rows[] = {
+        {"adc", "a", "c", {}, "        move.w  (a0),d0\n        lsr.w   #1,d0\n        addx.b  d2,d7\n", 0},
+        {"sbc", "hl", "de", {}, "        move.w  (a0),d0\n        lsr.w   #1,d0\n        subx.w  d3,d4\n", 0},
+        {"adc", "a", "c", test::saving(),
+         "        move.w  (a0),d0\n"
+         "        lsr.w   #1,d0\n"
+         "        ori.b   #4,ccr\n"
+         "        addx.b  d2,d7\n"
+         "        move.w  sr,(a0)\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, ZIsSetUpForAJumpRightAfterThatReadsTheCcr) {
+    source_item* sbc = item_append(ITEM_INSTRUCTION, "sbc", "hl", "de");
+    item_append(ITEM_COMMENT, "; a comment between");
+    source_item* jump = item_append(ITEM_INSTRUCTION, "jr", "z", "loop");
+    jump->ccr_valid_on_entry = 1;
+    EXPECT_EQ("        move.w  (a0),d0\n"
+              "        lsr.w   #1,d0\n"
+              "        ori.b   #4,ccr\n"
+              "        subx.w  d3,d4\n",
+              test::translate_item(*sbc));
+}
+
+TEST_F(FastForms, APatchedInstructionKeepsTheDefaultForm) {
+    const translation_row rows[] = {
+        {"ld", "hl", "(data)", test::patched(),
+         "        move.b  1+_comment-$9000+data+0,d4\n"
+         "        asl.w   #8,d4\n"
+         "        move.b  _comment-$9000+data+0,d4\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+TEST_F(FastForms, UnderSmc1MemoryOperandsKeepTheDefaultForms) {
+    options.smc1 = 1;
+    const translation_row rows[] = {
+        {"ld", "(data)", "hl", {},
+         "        move.w  d4,d0\n"
+         "        lsr.w   #8,d0\n"
+         "        move.b  d4,_comment-$9000+data+0\n"
+         "        move.b  d0,1+_comment-$9000+data+0\n",
+         0},
+        {"push", "af", "", {},
+         "        move.b  d7,d1\n"
+         "        lsl.w   #8,d1\n"
+         "        move.b  1(a0),d1\n"
+         "        move.w  d1,-(sp)\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+}  // namespace
+}  // namespace zedmorph
