@@ -129,10 +129,15 @@ TEST_F(FastForms, ZIsSetUpForAJumpRightAfterThatReadsTheCcr) {
 
 TEST_F(FastForms, APatchedInstructionKeepsTheDefaultForm) {
     const translation_row rows[] = {
+        // Without turbo a patched address stays a Z80 address, placed at
+        // run time.
         {"ld", "hl", "(data)", test::patched(),
-         "        move.b  1+_comment-$9000+data+0,d4\n"
+         "        move.w  #data+0,d1\n"
+         "        add.w   #$1000,d1\n"
+         "        and.w   #$7FFF,d1\n"
+         "        move.b  1+0(a0,d1.w),d4\n"
          "        asl.w   #8,d4\n"
-         "        move.b  _comment-$9000+data+0,d4\n",
+         "        move.b  0(a0,d1.w),d4\n",
          0},
     };
     check_rows(rows);
