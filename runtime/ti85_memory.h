@@ -29,6 +29,7 @@ __z80base EQU   _comment-$9000
 
         XDEF    __rt_window,__rt_turbo,__rt_exact_stack,__rt_z80_return
         XDEF    __rt_scratch,__entry,__rt_program_addr,__rt_rom_sink,__rt_rom_sink_base
+        XDEF    __rt_rom_sink_end
 
 * What the start-up (in the library) needs to know of this program.
 __rt_window:
@@ -75,8 +76,11 @@ __rt_rom_sink_base:
         dc.w    __RT_ROM_SINK_BASE
 __rt_rom_sink:
         ds.b    __RT_ROM_SINK_SIZE
-* A jump into the ROM lands in the sink, whose zeros run as harmless
-* instructions up to here: the run stops as at any jump out of the program.
+* A jump into the ROM (jp (hl) with HL below $8000) lands in the sink,
+* whose zeros run as harmless instructions up to here: the run stops, and
+* the runtime finds the jump's place in d0 (the output for gas sets it
+* before every jump through a register).
+__rt_rom_sink_end:
         illegal
 
 * A use of the ROM as memory at the caller's place (its return address):
@@ -159,6 +163,18 @@ __rt_restart_stops:
         move.l  (sp),-(sp)
         move.l  d0,-(sp)
         jsr     __rt_restart_stop
+
+* A jump or call to a fixed address in the ROM (the output for gas): the
+* run stops at its place, the return address of this call, naming the
+* address.
+__ROMJP MACRO
+        move.l  #\1,d0
+        jsr     __rt_rom_jump
+        ENDM
+
+__rt_rom_jump:
+        move.l  d0,-(sp)
+        jsr     __rt_rom_jump_stop
 
 * ld a,r: a byte that changes from read to read, into A.
 __RAND  MACRO

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/gas_dialect.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "symbols/definitions.h"
@@ -173,6 +174,48 @@ TEST_F(ControlFlow, JumpsThroughRegisters) {
              "       jmp     (a6)\n", 0}},
     };
     check_rows(rows);
+}
+
+// Under gas a jump or call to a fixed ROM address (target is $4000, written
+// as its value as in any jump) stops the run at its line through __ROMJP,
+// and a jump through a register leaves its own address in d0 for the
+// runtime.
+TEST_F(ControlFlow, JumpsIntoTheRomUnderGas) {
+    const row rows[] = {
+        {0, {"jp", "$0038", "", {}, UNREACHABLE("$0038") "        __ROMJP $0038\n", 0}},
+        {1, {"call", "target", "", {}, UNREACHABLE("target") "        __ROMJP $4000\n", 0}},
+        {0, {"jr", "target+2", "", {}, UNREACHABLE("target+2") "        __ROMJP target+2\n", 0}},
+        {0, {"call", "z", "0", {},
+             UNREACHABLE("0")
+             "        move.w  (a0),ccr\n"
+             "        bne     NC__0\n"
+             "        __ROMJP 0\n"
+             "NC__0:\n", 0}},
+        {1, {"jp", "nz", "target", ccr_valid(),
+             UNREACHABLE("target")
+             "        beq     NC__0\n"
+             "        __ROMJP $4000\n"
+             "NC__0:\n", 0}},
+        // A RAM address, or a name whose value is not known, stays a jump.
+        {0, {"jp", "$C000", "", {}, UNREACHABLE("$C000") "        jmp     $C000\n", 0}},
+        {0, {"call", "nowhere", "", {}, UNREACHABLE("nowhere") "        jsr     nowhere\n", 0}},
+        {0, {"jp", "(hl)", "", {},
+             "        __ADDR  4\n"
+             "        move.l  #*,d0\n"
+             "       jmp     (a4)\n", 0}},
+        {0, {"jp", "(ix)", "", pair_state(5, PAIR_ADDR_VALID),
+             "        ;__ADDR 5\n"
+             "        move.l  #*,d0\n"
+             "       jmp     (a5)\n", 0}},
+    };
+    for (const row& r : rows) {
+        reset_run_state();
+        options.gas = 1;
+        choose_dialect(true);
+        options.exs = r.exs;
+        define_program_names();
+        test::check_row(r.line);
+    }
 }
 
 TEST_F(ControlFlow, ParityConditionsAreNotTranslated) {

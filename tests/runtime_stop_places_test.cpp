@@ -52,15 +52,34 @@ TEST_F(RuntimeStopPlaces, EachStopNamesItsLine) {
          "zedmorph-run: prog.z80:2: the program used the ROM ($0000-$7FFF) as memory 1 time, "
          "the first here: reads gave 0, writes were ignored\n"},
         {" nop\nloop: jr loop\n", {"--steps", "1"}, "", 3,
-         "zedmorph-run: prog.z80:2: stopped: the step limit was reached (the program did not end)\n"},
+         "zedmorph-run: prog.z80:2: stopped: the step limit was reached (the program did not end) "
+         "(loop: jr loop)\n"},
         {" ROM_CALL(OTH_PAUSE)\n ROM_CALL(OTH_PAUSE)\n ret\n", {"--keys", "-"}, "enter\n", 2,
-         "zedmorph-run: prog.z80:2: stopped: the key script ran out while a key was waited for\n"},
+         "zedmorph-run: prog.z80:2: stopped: the key script ran out while a key was waited for "
+         "(ROM_CALL(OTH_PAUSE))\n"},
         {" nop\nstart: call start\n", {}, "", 6,
          "zedmorph-run: prog.z80:2: stopped: the stack overflowed (more than 256 KB of calls and "
-         "pushes that were not undone)\n"},
+         "pushes that were not undone) (start: call start)\n"},
         {" ld hl,0\nagain: push hl\n jr again\n", {}, "", 6,
          "zedmorph-run: prog.z80:2: stopped: the stack overflowed (more than 256 KB of calls and "
-         "pushes that were not undone)\n"},
+         "pushes that were not undone) (again: push hl)\n"},
+        // The instruction as written, without its comment; each run of tabs
+        // and blanks one blank, none at the ends; lines that end in a
+        // carriage return count as the converter counts them.
+        {" nop\r\n\r\nloop:\t jr \t loop \t; on \"and\" on\r\n", {"--steps", "1"}, "", 3,
+         "zedmorph-run: prog.z80:3: stopped: the step limit was reached (the program did not end) "
+         "(loop: jr loop)\n"},
+        {" nop\rhere: jp here;\r", {"--steps", "1"}, "", 3,
+         "zedmorph-run: prog.z80:2: stopped: the step limit was reached (the program did not end) "
+         "(here: jp here)\n"},
+        // Long text is cut after 40 bytes, like any input's text.
+        {" nop\na_label_long_enough_to_be_cut: jr a_label_long_enough_to_be_cut\n",
+         {"--steps", "1"}, "", 3,
+         "zedmorph-run: prog.z80:2: stopped: the step limit was reached (the program did not end) "
+         "(a_label_long_enough_to_be_cut: jr a_labe...)\n"},
+        {" nop\n rst 38h ; \"hi\"\n ret\n", {}, "", 4,
+         "zedmorph-run: prog.z80:2: stopped: rst $38 calls a ROM routine that is not modelled "
+         "(rst 38h)\n"},
     };
     for (const stop_case& c : cases) {
         test::write_file(dir_ + "/prog.z80", c.source);
@@ -71,6 +90,48 @@ TEST_F(RuntimeStopPlaces, EachStopNamesItsLine) {
         EXPECT_EQ(c.message, result.err) << c.source;
         // The screens are written at a stop too.
         EXPECT_NE(std::string::npos, result.out.find("text\n")) << c.source;
+    }
+}
+
+// A jump or call into the ROM stops at its own line: to a fixed address
+// (conditional or not, named as the Z80 writes it) or through a register,
+// whatever the address (an odd one too) and the options. A pointer into the
+// ROM is counted where the pair is made one: at its load, or under fast at
+// the jump.
+#define NOT_A_LABEL(target)                                                                   \
+    "prog.z80:2: ******** WARNING: Jump target is not a label " target                      \
+    ": the 68000 program cannot reach a Z80 address\n1 warning: 1 Jump target is not a label\n"
+#define ROM_USED_AT(line)                                                                     \
+    "zedmorph-run: prog.z80:" line ": the program used the ROM ($0000-$7FFF) as memory 1 time, " \
+    "the first here: reads gave 0, writes were ignored\n"
+
+TEST_F(RuntimeStopPlaces, JumpIntoTheRomStopsAtItsLine) {
+    const stop_case cases[] = {
+        {" nop\n call $38 ; restart by hand\n ret\n", {}, "", 4,
+         NOT_A_LABEL("$38")
+         "zedmorph-run: prog.z80:2: stopped: the program went into the ROM at $0038, which is not "
+         "modelled (call $38)\n"},
+        {" xor a\n jp z,7FFFh\n ret\n", {"exs", "turbo"}, "", 4,
+         NOT_A_LABEL("7FFFh")
+         "zedmorph-run: prog.z80:2: stopped: the program went into the ROM at $7FFF, which is not "
+         "modelled (jp z,7FFFh)\n"},
+        {" ld hl,0\n\tjp\t(hl)\n", {}, "", 4,
+         "zedmorph-run: prog.z80:2: stopped: the program went into the ROM, which is not "
+         "modelled (jp (hl))\n" ROM_USED_AT("1")},
+        {" ld hl,1\n call sub\n ret\nsub: jp (hl)\n", {"exs"}, "", 4,
+         "zedmorph-run: prog.z80:4: stopped: the program went into the ROM, which is not "
+         "modelled (sub: jp (hl))\n" ROM_USED_AT("4")},
+        {" ld ix,$7F00\n nop\nto: jp (ix)\n", {"fast"}, "", 4,
+         "zedmorph-run: prog.z80:3: stopped: the program went into the ROM, which is not "
+         "modelled (to: jp (ix))\n" ROM_USED_AT("3")},
+    };
+    for (const stop_case& c : cases) {
+        test::write_file(dir_ + "/prog.z80", c.source);
+        std::vector<std::string> words = {"prog.z80"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const test::process_result result = run_words(words, c.keys);
+        EXPECT_EQ(c.status, result.status) << c.source;
+        EXPECT_EQ(c.message, result.err) << c.source;
     }
 }
 
@@ -93,6 +154,18 @@ TEST_F(RuntimeStopPlaces, PlaceInAnIncludeFileAsTyped) {
     EXPECT_EQ(0, result.status);
     EXPECT_EQ(0u, result.err.find("zedmorph-run: src/sub.inc:2: the program used the ROM"))
         << result.err;
+}
+
+// The instruction of a place in an include file comes from that file.
+TEST_F(RuntimeStopPlaces, InstructionOfAnIncludeFile) {
+    std::filesystem::create_directory(dir_ + "/my src");
+    test::write_file(dir_ + "/my src/prog.z80", " nop\n#include \"spin.inc\"\n ret\n");
+    test::write_file(dir_ + "/my src/spin.inc", " nop\nspin:\tjr\tspin\t; for ever\n");
+    const test::process_result result = run_words({"my src/prog.z80", "--steps", "1"});
+    EXPECT_EQ(3, result.status);
+    EXPECT_EQ("zedmorph-run: my src/spin.inc:2: stopped: the step limit was reached (the program "
+              "did not end) (spin: jr spin)\n",
+              result.err);
 }
 
 TEST_F(RuntimeStopPlaces, WarningsNameTheSourceAsTyped) {

@@ -15,6 +15,8 @@ extern const unsigned short __rt_turbo;
 /* Where a pointer into the ROM leads (include file): bytes that read 0. */
 extern unsigned char __rt_rom_sink[];
 extern const unsigned short __rt_rom_sink_base;
+/* The instruction that ends a run of the sink's zeros as code. */
+extern const unsigned char __rt_rom_sink_end[];
 /* The word the shell keeps at PROGRAM_ADDR (include file). */
 extern const unsigned short __rt_program_addr;
 
@@ -149,7 +151,14 @@ __attribute__((noreturn)) void end_run(int status)
 
 __attribute__((noreturn)) void stop_run(int status, const char *message)
 {
-    say_error(message);
+    unsigned long length = text_length(message);
+    if (length > 0 && message[length - 1] == '\n') {
+        write_all(2, message, length - 1);
+        say_placed_instruction();
+        say_error("\n");
+    } else {
+        say_error(message);
+    }
     end_run(status);
 }
 
@@ -175,6 +184,13 @@ static void on_fault(int signal, int code, struct linux_sigcontext *context)
 {
     (void)signal, (void)code;
     say_name();
+    if (context->sc_pc >= (unsigned long)__rt_rom_sink &&
+        context->sc_pc <= (unsigned long)__rt_rom_sink_end) {
+        /* A jump through a register into the ROM, d0 its own address. */
+        say_place_of_instruction(context->sc_d0);
+        say_error("stopped: ");
+        stop_run(STATUS_OUTSIDE, "the program went into the ROM, which is not modelled\n");
+    }
     say_interrupted_place(context);
     say_error("stopped: ");
     if (context->sc_usp < stack_floor + PAGE_SIZE)

@@ -22,7 +22,8 @@ extern unsigned long last_call_place;
 unsigned char *z80_byte(unsigned short address);
 
 /* The end of the run: the screens, the state and the dumps, then the exit
- * status; stop_run first writes message to standard error. */
+ * status; stop_run first writes message to standard error, with the
+ * instruction of the place said before it ahead of its last line feed. */
 __attribute__((noreturn)) void end_run(int status);
 
 /* The uses of the ROM as memory that the run made, as one line on standard
@@ -39,6 +40,11 @@ void say_place(unsigned long code_address);
 /* The same for the address of an instruction itself (an interrupted or
  * faulting program counter). */
 int say_place_of_instruction(unsigned long code_address);  /* 0: no place known */
+
+/* After a message that began with a place, " (instruction)": the source
+ * text at that place, cut like any input's text; nothing when the place
+ * had none or no place was said. */
+void say_placed_instruction(void);
 
 /* The table say_place reads (zedmorph-run makes it; see ti85_places.c). */
 void load_places(const char *name);

@@ -1,5 +1,6 @@
 /* The ROM on the host side: the end-of-run line that counts the uses of the
- * ROM as memory, and the stop at a restart the model does not answer. The
+ * ROM as memory, and the stops at a restart the model does not answer and
+ * at a jump or call into the ROM. The
  * entries that the include file's __ADDR, __RST and constant ROM addresses
  * call are in ti85_memory.h. */
 #include "../model/ti85_memory_map.h"
@@ -40,6 +41,16 @@ __attribute__((noreturn)) void __rt_restart_stop(unsigned long address, unsigned
     say_place(place);
     say_error("stopped: rst ");
     say_error(hex);
-    say_error(" calls a ROM routine that is not modelled\n");
-    end_run(STATUS_OUTSIDE);
+    stop_run(STATUS_OUTSIDE, " calls a ROM routine that is not modelled\n");
+}
+
+/* __rt_rom_jump (include file): a jump or call to a fixed ROM address;
+ * place is the return address of its call. */
+__attribute__((noreturn)) void __rt_rom_jump_stop(unsigned long address, unsigned long place)
+{
+    say_name();
+    say_place(place);
+    say_error("stopped: the program went into the ROM at $");
+    say_hex4((unsigned short)address);
+    stop_run(STATUS_OUTSIDE, ", which is not modelled\n");
 }

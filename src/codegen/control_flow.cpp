@@ -16,6 +16,7 @@
 #include "core/options.h"
 #include "core/output.h"
 #include "expr/linear_expr.h"
+#include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
@@ -106,6 +107,25 @@ void emit_conditional_jump(const source_item& item, bool is_call, int kind,
     }
 }
 
+// Under gas a jump or call to a fixed address in the ROM goes through the
+// include file's __ROMJP, which stops the run at this place and names the
+// address: the 68000 program would otherwise jump to a 68000 address of that
+// value and stop where no place is known.
+void emit_rom_jump(const source_item& item, const std::string& target) {
+    const std::string spelled = spell_expression(target);
+    const std::string_view skip = condition_skip_branch(item.operand1);
+    if (skip.empty()) {
+        emit("        __ROMJP %s\n", spelled.c_str());
+        return;
+    }
+    if (!item.ccr_valid_on_entry) emit("%s", dialect().ccr_load);
+    const int n = nc_label_counter++;
+    const std::string s(skip);
+    emit("        %s     NC__%d\n", s.c_str(), n);
+    emit("        __ROMJP %s\n", spelled.c_str());
+    emit("NC__%d:\n", n);
+}
+
 }  // namespace
 
 bool translate_ret(source_item& item) {
@@ -129,6 +149,10 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
                     const operand_info& op2) {
     if (op1.kind == OPERAND_INDIRECT) {  // jp (hl), jp (ix), jp (iy)
         emit_address_line(item, op1.reg);
+        // Under gas d0 carries the jump's own address: a jump into the ROM
+        // runs into the end of the include file's ROM sink, where the
+        // runtime reads it to name this place.
+        if (options.gas) emit("        move.l  #*,d0\n");
         emit("       jmp     %s(a%d)\n", spell_expression(op1.text).c_str(), op1.reg);
         return true;
     }
@@ -146,7 +170,13 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
 
     const std::string written = target;
     const int kind = resolve_symbol(target);
-    if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) warn_unreachable_target(written);
+    if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) {
+        warn_unreachable_target(written);
+        if (options.gas && is_rom_address(written)) {
+            emit_rom_jump(item, target);
+            return true;
+        }
+    }
     if (conditional) {
         emit_conditional_jump(item, is_call, kind, target);
     } else {

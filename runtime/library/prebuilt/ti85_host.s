@@ -401,17 +401,43 @@ end_run:
 	.globl	stop_run
 	.type	stop_run, @function
 stop_run:
-	move.l 8(%sp),-(%sp)
+	move.l 8(%sp),%a0
+	tst.b (%a0)
+	jeq .L103
+	moveq #0,%d0
+.L104:
+	move.l %d0,%d1
+	addq.l #1,%d0
+	tst.b (%a0,%d0.l)
+	jne .L104
+	cmp.b #10,(%a0,%d1.l)
+	jeq .L109
+.L103:
+	move.l %a0,-(%sp)
 	jsr say_error
-	move.l 8(%sp),-(%sp)
+	addq.l #4,%sp
+	move.l 4(%sp),-(%sp)
+	jsr end_run
+.L109:
+	move.l %d1,-(%sp)
+	move.l %a0,-(%sp)
+	pea 2.w
+	jsr write_all
+	jsr say_placed_instruction
+	pea .LC0
+	jsr say_error
+	lea (16,%sp),%sp
+	move.l 4(%sp),-(%sp)
 	jsr end_run
 	.size	stop_run, .-stop_run
 	.section	.rodata.str1.1
 .LC3:
 	.string	"stopped: "
 .LC4:
-	.string	"the stack overflowed (more than 256 KB of calls and pushes that were not undone)\n"
+	.string	"the program went into the ROM, which is not modelled\n"
 .LC5:
+	.string	"the stack overflowed (more than 256 KB of calls and pushes that were not undone)\n"
+.LC6:
 	.string	"the program reached outside the modelled memory (bus error, segmentation fault or illegal instruction)\n"
 	.text
 	.align	2
@@ -420,7 +446,13 @@ on_fault:
 	move.l %a2,-(%sp)
 	move.l 16(%sp),%a2
 	jsr say_name
-	move.l 26(%a2),-(%sp)
+	move.l 26(%a2),%d0
+	cmp.l #__rt_rom_sink,%d0
+	jcs .L111
+	cmp.l #__rt_rom_sink_end,%d0
+	jls .L115
+.L111:
+	move.l %d0,-(%sp)
 	jsr (say_interrupted_place.isra.0)
 	pea .LC3
 	jsr say_error
@@ -428,17 +460,25 @@ on_fault:
 	add.l #4096,%d0
 	addq.l #8,%sp
 	cmp.l 4(%a2),%d0
-	jls .L105
-	pea .LC4
+	jls .L112
+	pea .LC5
 	pea 6.w
 	jsr stop_run
-.L105:
-	pea .LC5
+.L112:
+	pea .LC6
+	pea 4.w
+	jsr stop_run
+.L115:
+	move.l 8(%a2),-(%sp)
+	jsr say_place_of_instruction
+	pea .LC3
+	jsr say_error
+	pea .LC4
 	pea 4.w
 	jsr stop_run
 	.size	on_fault, .-on_fault
 	.section	.rodata.str1.1
-.LC6:
+.LC7:
 	.string	"the step limit was reached (the program did not end)\n"
 	.text
 	.align	2
@@ -450,12 +490,12 @@ on_alarm:
 	jsr (say_interrupted_place.isra.0)
 	pea .LC3
 	jsr say_error
-	pea .LC6
+	pea .LC7
 	pea 3.w
 	jsr stop_run
 	.size	on_alarm, .-on_alarm
 	.section	.rodata.str1.1
-.LC7:
+.LC8:
 	.string	"zedmorph-run: stopped: the program ran into the runtime's start-up\n"
 	.text
 	.align	2
@@ -468,7 +508,7 @@ __rt_start:
 	clr.l 24(%sp)
 	clr.l 28(%sp)
 	move.l (started.0),%d5
-	jne .L128
+	jne .L136
 	moveq #1,%d0
 	move.l %d0,(started.0)
 	moveq #75,%d0
@@ -484,7 +524,7 @@ __rt_start:
 	jsr ti85_reset
 	move.l __rt_window,%a0
 	tst.w __rt_turbo.l
-	jne .L129
+	jne .L137
 	move.b __rt_program_addr+1,7228(%a0)
 	move.w __rt_program_addr,%d0
 	lsr.w #8,%d0
@@ -504,8 +544,8 @@ __rt_start:
 	jsr ti85_set_keys
 	lea (20,%sp),%sp
 	tst.l %d0
-	jne .L130
-.L114:
+	jne .L138
+.L122:
 	clr.l model_writes_errors
 	move.l #signal_stack,32(%sp)
 	clr.l 36(%sp)
@@ -604,17 +644,17 @@ __rt_start:
 | 0 "" 2
 #NO_APP
 	move.l (%a3),%d0
-	jeq .L115
+	jeq .L123
 	moveq #0,%d1
-.L117:
+.L125:
 	addq.l #1,%d1
 	cmp.l #1000000,%d0
-	jcs .L125
+	jcs .L133
 	add.l #-1000000,%d0
-	jne .L117
-.L125:
+	jne .L125
+.L133:
 	move.l %d1,%d5
-.L115:
+.L123:
 	moveq #27,%d0
 	move.l %d5,%d1
 	moveq #0,%d2
@@ -627,7 +667,7 @@ __rt_start:
 	movem.l (%sp)+,#3132
 	lea (28,%sp),%sp
 	rts
-.L130:
+.L138:
 	moveq #8,%d0
 	not.b %d0
 	moveq #5,%d1
@@ -638,8 +678,8 @@ __rt_start:
 	trap #0
 | 0 "" 2
 #NO_APP
-	jra .L114
-.L129:
+	jra .L122
+.L137:
 	move.b __rt_program_addr+1,-29636(%a0)
 	move.w __rt_program_addr,%d0
 	lsr.w #8,%d0
@@ -659,10 +699,10 @@ __rt_start:
 	jsr ti85_set_keys
 	lea (20,%sp),%sp
 	tst.l %d0
-	jeq .L114
-	jra .L130
-.L128:
-	pea .LC7
+	jeq .L122
+	jra .L138
+.L136:
+	pea .LC8
 	pea 4.w
 	jsr stop_run
 	.size	__rt_start, .-__rt_start
@@ -671,20 +711,20 @@ __rt_start:
 	.type	__rt_place, @function
 __rt_place:
 	tst.w 6(%sp)
-	jge .L137
+	jge .L145
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L138
+	jne .L146
 	add.l #4096,%d0
 	and.l #32767,%d0
 	add.l __rt_window,%d0
 	rts
-.L137:
+.L145:
 	moveq #0,%d0
 	move.w __rt_rom_sink_base,%d0
 	add.l #__rt_rom_sink,%d0
 	rts
-.L138:
+.L146:
 	or.l #-32768,%d0
 	add.l __rt_window,%d0
 	rts

@@ -117,10 +117,31 @@ __rt_restart_stop:
 	pea -4(%fp)
 	jsr (%a2)
 	pea .LC6
-	jsr (%a2)
 	pea 4.w
-	jsr end_run
+	jsr stop_run
 	.size	__rt_restart_stop, .-__rt_restart_stop
+	.section	.rodata.str1.1
+.LC7:
+	.string	"stopped: the program went into the ROM at $"
+.LC8:
+	.string	", which is not modelled\n"
+	.text
+	.align	2
+	.globl	__rt_rom_jump_stop
+	.type	__rt_rom_jump_stop, @function
+__rt_rom_jump_stop:
+	jsr say_name
+	move.l 8(%sp),-(%sp)
+	jsr say_place
+	pea .LC7
+	jsr say_error
+	move.w 14(%sp),-(%sp)
+	clr.w -(%sp)
+	jsr say_hex4
+	pea .LC8
+	pea 4.w
+	jsr stop_run
+	.size	__rt_rom_jump_stop, .-__rt_rom_jump_stop
 	.section	.rodata
 	.type	digits.0, @object
 	.size	digits.0, 17
