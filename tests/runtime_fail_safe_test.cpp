@@ -72,6 +72,10 @@ struct option_case {
 TEST_F(RuntimeFailSafe, ProgramOptionsAreCheckedWhole) {
     build(" ret\n");
     test::write_file(dir_ + "/bad.places", "zz prog.z80:1\n");
+    // A line that begins with a blank is the instruction of the place above.
+    test::write_file(dir_ + "/text first.places", " ld a,1\n0 prog.z80:1\n");
+    test::write_file(dir_ + "/two texts.places", "0 prog.z80:1\n ld a,1\n ld a,2\n");
+    test::write_file(dir_ + "/good.places", "0 prog.z80:1\n ld a,1\n10 -\n0x20 prog.z80:2\n ret");
     const std::string steps = ": takes a whole number from 1 to 1000000000\n" + runtime_usage;
     const std::string dump =
         ": takes ADDR:LEN, each of 1 to 4 hexadecimal digits, LEN from 1 to FFFF\n" + runtime_usage;
@@ -99,6 +103,11 @@ TEST_F(RuntimeFailSafe, ProgramOptionsAreCheckedWhole) {
         {{"--keys", "."}, 1, "zedmorph-run: the key script .: is not a regular file\n"},
         {{"--places", "bad.places"}, 1,
          "zedmorph-run: the place table is not a list of rising addresses and places\n" + runtime_usage},
+        {{"--places", "text first.places"}, 1,
+         "zedmorph-run: the place table is not a list of rising addresses and places\n" + runtime_usage},
+        {{"--places", "two texts.places"}, 1,
+         "zedmorph-run: the place table is not a list of rising addresses and places\n" + runtime_usage},
+        {{"--places", "good.places"}, 0, ""},
     };
     for (const option_case& c : cases) {
         const test::process_result result = program(c.words);
@@ -138,6 +147,24 @@ TEST_F(RuntimeFailSafe, FifoIsRefused) {
     EXPECT_EQ(1, image.status);
     EXPECT_EQ("zedmorph-run: the image fifo: is not a regular file\n", image.err);
     EXPECT_EQ("", image.out);
+}
+
+// The instruction in the table is input text: escaped and cut.
+TEST_F(RuntimeFailSafe, InstructionOfAStopIsEscaped) {
+    build("loop: jr loop\n");
+    test::write_file(dir_ + "/loop.places",
+                     "0 prog.z80:7\n ld\x1b[2J a,(hl)\nffffffff -\n");
+    test::process_result result = program({"--places", "loop.places", "--steps", "1"});
+    EXPECT_EQ(3, result.status);
+    EXPECT_EQ("zedmorph-run: prog.z80:7: stopped: the step limit was reached (the program did not end) "
+              "(ld\\x1B[2J a,(hl))\n",
+              result.err);
+    test::write_file(dir_ + "/loop.places",
+                     "0 prog.z80:7\n 12345678901234567890123456789012345678901\nffffffff -\n");
+    result = program({"--places", "loop.places", "--steps", "1"});
+    EXPECT_EQ("zedmorph-run: prog.z80:7: stopped: the step limit was reached (the program did not end) "
+              "(1234567890123456789012345678901234567890...)\n",
+              result.err);
 }
 
 TEST_F(RuntimeFailSafe, ImageNeverReplacesAnInput) {
