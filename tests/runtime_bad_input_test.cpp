@@ -64,14 +64,17 @@ TEST_F(RuntimeBadInput, OnlyTheVariableSearchRestartReturns) {
     EXPECT_EQ("mem 8D00: 01\n", test::dump_lines(found.out));
     const test::process_result stopped = run(" ld a,1\n ld ($8D00),a\n rst 38h\n ld ($8D00),a\n ret\n", {});
     EXPECT_EQ(4, stopped.status);
-    EXPECT_NE(std::string::npos, stopped.err.find("stopped: rst $38 calls a ROM routine that is not modelled\n"))
+    EXPECT_NE(std::string::npos, stopped.err.find("zedmorph-run: prog.z80:3: stopped: rst $38 calls a ROM "
+                                                  "routine that is not modelled (rst 38h)\n"))
         << stopped.err;
 }
 
 TEST_F(RuntimeBadInput, JumpIntoTheRomStops) {
     const test::process_result result = run(" ld hl,$1000\n jp (hl)\n", {});
     EXPECT_EQ(4, result.status);
-    EXPECT_NE(std::string::npos, result.err.find("outside the modelled memory")) << result.err;
+    EXPECT_EQ(0u, result.err.find("zedmorph-run: prog.z80:2: stopped: the program jumped into the ROM "
+                                  "(jp (hl))\n"))
+        << result.err;
 }
 
 TEST_F(RuntimeBadInput, JumpOutsideTheProgram) {

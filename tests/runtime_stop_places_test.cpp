@@ -109,21 +109,21 @@ TEST_F(RuntimeStopPlaces, JumpIntoTheRomStopsAtItsLine) {
     const stop_case cases[] = {
         {" nop\n call $38 ; restart by hand\n ret\n", {}, "", 4,
          NOT_A_LABEL("$38")
-         "zedmorph-run: prog.z80:2: stopped: the program went into the ROM at $0038, which is not "
-         "modelled (call $38)\n"},
+         "zedmorph-run: prog.z80:2: stopped: the program jumped into the ROM at $0038 "
+         "(call $38)\n"},
         {" xor a\n jp z,7FFFh\n ret\n", {"exs", "turbo"}, "", 4,
          NOT_A_LABEL("7FFFh")
-         "zedmorph-run: prog.z80:2: stopped: the program went into the ROM at $7FFF, which is not "
-         "modelled (jp z,7FFFh)\n"},
+         "zedmorph-run: prog.z80:2: stopped: the program jumped into the ROM at $7FFF "
+         "(jp z,7FFFh)\n"},
         {" ld hl,0\n\tjp\t(hl)\n", {}, "", 4,
-         "zedmorph-run: prog.z80:2: stopped: the program went into the ROM, which is not "
-         "modelled (jp (hl))\n" ROM_USED_AT("1")},
+         "zedmorph-run: prog.z80:2: stopped: the program jumped into the ROM "
+         "(jp (hl))\n" ROM_USED_AT("1")},
         {" ld hl,1\n call sub\n ret\nsub: jp (hl)\n", {"exs"}, "", 4,
-         "zedmorph-run: prog.z80:4: stopped: the program went into the ROM, which is not "
-         "modelled (sub: jp (hl))\n" ROM_USED_AT("4")},
+         "zedmorph-run: prog.z80:4: stopped: the program jumped into the ROM "
+         "(sub: jp (hl))\n" ROM_USED_AT("4")},
         {" ld ix,$7F00\n nop\nto: jp (ix)\n", {"fast"}, "", 4,
-         "zedmorph-run: prog.z80:3: stopped: the program went into the ROM, which is not "
-         "modelled (to: jp (ix))\n" ROM_USED_AT("3")},
+         "zedmorph-run: prog.z80:3: stopped: the program jumped into the ROM "
+         "(to: jp (ix))\n" ROM_USED_AT("3")},
     };
     for (const stop_case& c : cases) {
         test::write_file(dir_ + "/prog.z80", c.source);

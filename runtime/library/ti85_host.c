@@ -189,7 +189,7 @@ static void on_fault(int signal, int code, struct linux_sigcontext *context)
         /* A jump through a register into the ROM, d0 its own address. */
         say_place_of_instruction(context->sc_d0);
         say_error("stopped: ");
-        stop_run(STATUS_OUTSIDE, "the program went into the ROM, which is not modelled\n");
+        stop_run(STATUS_OUTSIDE, "the program jumped into the ROM\n");
     }
     say_interrupted_place(context);
     say_error("stopped: ");

@@ -50,7 +50,7 @@ __attribute__((noreturn)) void __rt_rom_jump_stop(unsigned long address, unsigne
 {
     say_name();
     say_place(place);
-    say_error("stopped: the program went into the ROM at $");
+    say_error("stopped: the program jumped into the ROM at $");
     say_hex4((unsigned short)address);
-    stop_run(STATUS_OUTSIDE, ", which is not modelled\n");
+    stop_run(STATUS_OUTSIDE, "\n");
 }

@@ -434,7 +434,7 @@ stop_run:
 .LC3:
 	.string	"stopped: "
 .LC4:
-	.string	"the program went into the ROM, which is not modelled\n"
+	.string	"the program jumped into the ROM\n"
 .LC5:
 	.string	"the stack overflowed (more than 256 KB of calls and pushes that were not undone)\n"
 .LC6:

@@ -122,9 +122,9 @@ __rt_restart_stop:
 	.size	__rt_restart_stop, .-__rt_restart_stop
 	.section	.rodata.str1.1
 .LC7:
-	.string	"stopped: the program went into the ROM at $"
+	.string	"stopped: the program jumped into the ROM at $"
 .LC8:
-	.string	", which is not modelled\n"
+	.string	"\n"
 	.text
 	.align	2
 	.globl	__rt_rom_jump_stop
