@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/digits.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"
 
@@ -14,24 +15,6 @@ namespace {
 // An equate of an equate of ... a number: deeper chains are not followed.
 constexpr int max_equate_depth = 8;
 constexpr std::uint32_t ram_start = 0x8000;
-
-std::optional<unsigned> digit_value(char c) {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    const char lower = fold_case(c);
-    if (lower >= 'a' && lower <= 'f') return static_cast<unsigned>(lower - 'a' + 10);
-    return std::nullopt;
-}
-
-std::optional<std::uint32_t> digits_in_base(std::string_view digits, unsigned base) {
-    if (digits.empty()) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : digits) {
-        const std::optional<unsigned> d = digit_value(c);
-        if (!d || *d >= base) return std::nullopt;
-        value = value * base + *d;
-    }
-    return value;
-}
 
 // $FF, 0xFF, 0FFh, %101, 101b, 255; anything else is not a number here.
 std::optional<std::uint32_t> number_value(std::string_view text) {

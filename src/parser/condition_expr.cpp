@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/digits.h"
 #include "parser/name_scan.h"
 #include "parser/nesting.h"
 #include "symbols/macros.h"
@@ -19,26 +20,6 @@ constexpr int max_condition_depth = 64;
 // Steps one condition may take: names that each stand for two others would
 // otherwise double the work at every level.
 constexpr std::size_t max_condition_steps = 100000;
-
-// A character that is no digit in any base gets a value beyond every base.
-unsigned digit_value(char c) {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    return 99;
-}
-
-// Digits in `base`, all of them valid; wraps modulo 2^32.
-std::optional<std::uint32_t> digits_in_base(std::string_view digits, unsigned base) {
-    if (digits.empty()) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : digits) {
-        const unsigned d = digit_value(c);
-        if (d >= base) return std::nullopt;
-        value = value * base + d;
-    }
-    return value;
-}
 
 // What one evaluation shares across the names it meets: the steps taken and
 // their limit, and the value of every name evaluated so far (by its

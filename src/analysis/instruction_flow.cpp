@@ -1,0 +1,82 @@
+#include "analysis/instruction_flow.h"
+
+#include <unordered_map>
+
+namespace zedmorph {
+
+namespace {
+
+bool has_target(flow_kind flow) {
+    return flow == FLOW_BRANCH || flow == FLOW_JUMP || flow == FLOW_CALL ||
+           flow == FLOW_CALL_BRANCH;
+}
+
+bool goes_on_to_next(flow_kind flow) {
+    return flow == FLOW_NEXT || flow == FLOW_BRANCH || flow == FLOW_CALL_BRANCH ||
+           flow == FLOW_RETURN_BRANCH;
+}
+
+}  // namespace
+
+instruction_flow build_instruction_flow(
+    const std::function<flow_step(const source_item&)>& step_of) {
+    instruction_flow graph;
+    std::vector<const source_item*> target_labels;
+    std::unordered_map<const source_item*, std::size_t> label_position;
+    std::vector<const source_item*> waiting_labels;
+    for (source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_LABEL) waiting_labels.push_back(item);
+        if (item->kind != ITEM_INSTRUCTION) continue;
+        for (const source_item* label : waiting_labels) label_position[label] = graph.code.size();
+        waiting_labels.clear();
+        graph.code.push_back(item);
+        const flow_step step = step_of(*item);
+        graph.flows.push_back(step.flow);
+        target_labels.push_back(step.target);
+    }
+    const std::size_t end = graph.code.size();
+    for (const source_item* label : waiting_labels) label_position[label] = end;
+
+    graph.predecessors.assign(end + 1, {});
+    graph.after_call.assign(end + 1, false);
+    for (std::size_t i = 0; i < end; ++i) {
+        flow_kind& flow = graph.flows[i];
+        const auto found =
+            target_labels[i] ? label_position.find(target_labels[i]) : label_position.end();
+        if (has_target(flow) && found == label_position.end()) flow = FLOW_ANYWHERE;
+        graph.targets.push_back(found == label_position.end() ? end : found->second);
+    }
+    for (std::size_t i = 0; i < end; ++i) {
+        const flow_kind flow = graph.flows[i];
+        if (goes_on_to_next(flow)) graph.predecessors[i + 1].push_back(i);
+        if (has_target(flow)) graph.predecessors[graph.targets[i]].push_back(i);
+        if (flow == FLOW_RETURN || flow == FLOW_RETURN_BRANCH) graph.returns.push_back(i);
+        if (flow == FLOW_CALL || flow == FLOW_CALL_BRANCH) graph.after_call[i + 1] = true;
+    }
+    return graph;
+}
+
+void solve_backwards(const instruction_flow& graph,
+                     const std::function<bool(std::size_t)>& grow,
+                     const std::function<bool(std::size_t)>& grow_after_return) {
+    const std::size_t count = graph.code.size();
+    std::vector<std::size_t> pending;
+    std::vector<bool> is_pending(count, true);
+    for (std::size_t i = 0; i < count; ++i) pending.push_back(i);
+    auto look_again = [&](std::size_t i) {
+        if (!is_pending[i]) pending.push_back(i);
+        is_pending[i] = true;
+    };
+    while (!pending.empty()) {
+        const std::size_t i = pending.back();
+        pending.pop_back();
+        is_pending[i] = false;
+        if (!grow(i)) continue;
+        for (std::size_t before : graph.predecessors[i]) look_again(before);
+        if (graph.after_call[i] && grow_after_return(i)) {
+            for (std::size_t ret : graph.returns) look_again(ret);
+        }
+    }
+}
+
+}  // namespace zedmorph
