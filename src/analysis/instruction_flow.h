@@ -72,13 +72,16 @@ Value read_after(const instruction_flow& graph, const Values& live_in, Value liv
                  Value anywhere, std::size_t i) {
     const std::size_t next = i + 1;
     const std::size_t target = graph.targets[i];
+    // Joined as unsigned bits, so that a bool value joins like the others.
+    const auto join = [](Value a, Value b) {
+        return static_cast<Value>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+    };
     switch (graph.flows[i]) {
     case FLOW_NEXT: return live_in[next];
-    case FLOW_BRANCH: case FLOW_CALL_BRANCH:
-        return static_cast<Value>(live_in[next] | live_in[target]);
+    case FLOW_BRANCH: case FLOW_CALL_BRANCH: return join(live_in[next], live_in[target]);
     case FLOW_JUMP: case FLOW_CALL: return live_in[target];
     case FLOW_RETURN: return live_after_return;
-    case FLOW_RETURN_BRANCH: return static_cast<Value>(live_in[next] | live_after_return);
+    case FLOW_RETURN_BRANCH: return join(live_in[next], live_after_return);
     default: return anywhere;
     }
 }
