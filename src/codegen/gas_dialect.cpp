@@ -16,6 +16,7 @@ constexpr output_dialect own_spelling{
     .library_joint = "@",
     .entry_label = "",
     .memory_end = "",
+    .shell_origin_equate = "",
     .spells_z80_text = false,
 };
 
@@ -35,6 +36,7 @@ constexpr output_dialect gas_spelling{
     .library_joint = "_",
     .entry_label = "__entry:\n",
     .memory_end = "        __END\n",
+    .shell_origin_equate = "__SHELL_ORIGIN EQU ",
     .spells_z80_text = true,
 };
 

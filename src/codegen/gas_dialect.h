@@ -22,6 +22,9 @@ struct output_dialect {
     const char* library_joint;       // between ti85lib2 and an entry's number
     const char* entry_label;         // where execution starts; empty: not marked
     const char* memory_end;          // after program_end; empty: none
+    // Before the origin of a program placed as the shell places it, on a
+    // line of its own; empty: such a program keeps absolute labels.
+    const char* shell_origin_equate;
     // Z80 expressions in the assembler's own number forms, with the values the
     // Z80 wraps masked; labels, words and strings written out.
     bool spells_z80_text;

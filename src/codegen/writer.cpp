@@ -21,11 +21,11 @@ namespace {
 void write_header() {
     emit("**** This program converted from Z80 to 68K by Zedmorph %s\n", zedmorph_version);
     if (options.exs) emit("EXACT_STACK equ 1\n");
-    // Only the runtime for GNU as places a program as the shell does.
-    if (options.gas && program_placement.shell_program) {
-        emit("__SHELL_ORIGIN EQU %s\n", program_placement.origin.c_str());
-    }
     const output_dialect& spelling = dialect();
+    // Only the runtime for GNU as places a program as the shell does.
+    if (program_placement.shell_program && *spelling.shell_origin_equate) {
+        emit("%s%s\n", spelling.shell_origin_equate, program_placement.origin.c_str());
+    }
     emit("%s", options.turbo ? spelling.turbo_include_line : spelling.include_line);
 }
 
