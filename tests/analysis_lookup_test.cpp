@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
 #include "codegen/mnemonic.h"
 #include "codegen/operand.h"
@@ -50,6 +51,38 @@ TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
             EXPECT_EQ(info.reg, shape.reg) << "[" << operand << "]";
             EXPECT_EQ(info.part, shape.part) << "[" << operand << "]";
         }
+    }
+}
+
+// One answer for every pass: the target of a jump, call or djnz. djnz
+// takes no condition, so a label spelt like one is its target.
+TEST(AnalysisLookup, TheTargetOperandOfAJump) {
+    const struct {
+        const char* mnemonic;
+        const char* operand1;
+        const char* operand2;
+        const char* target;
+        bool condition;
+    } cases[] = {
+        {"jp", "nz", "loop", "loop", true},   {"jp", "loop", "", "loop", false},
+        {"JR", "C", "back", "back", true},    {"call", "z", "sub", "sub", true}, 
+        {"call", "sub", "", "sub", false},    {"jp", "(hl)", "", "(hl)", false},
+        {"djnz", "loop", "", "loop", false},  {"djnz", "z", "", "z", false},
+        {"djnz", "p", "", "p", false},        {"ret", "nc", "", "", true},
+        {"ret", "", "", "", false},           {"jp", "m", "far", "far", true},
+        // the parity conditions have no short skip: such a jump is no jump
+        // to a label
+        {"jp", "pe", "far", "pe", false},
+    };
+    for (const auto& c : cases) {
+        source_item item;
+        item.kind = ITEM_INSTRUCTION;
+        item.text = c.mnemonic;
+        item.operand1 = c.operand1;
+        item.operand2 = c.operand2;
+        const mnemonic_id mnemonic = find_mnemonic(item.text);
+        EXPECT_EQ(c.target, jump_target_operand(item, mnemonic)) << c.mnemonic << " " << c.operand1;
+        EXPECT_EQ(c.condition, has_condition(item, mnemonic)) << c.mnemonic << " " << c.operand1;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/pair_tracking.h"
 #include "analysis/word_alignment.h"
 #include "analysis_program.h"
+#include "driver/driver.h"
 
 namespace zedmorph {
 namespace {
@@ -64,7 +65,7 @@ TEST(FlagLiveness, ClassifiesEachInstruction) {
     };
     for (const flag_class_case& c : cases) {
         std::vector<source_item*> items = build_program({"start:", "=eq 5", c.instruction});
-        analyze_flags();
+        analyze_program();
         const source_item* item = items.back();
         EXPECT_EQ(c.written, item->flags_written) << c.instruction;
         EXPECT_EQ(c.in_ccr, item->flags_in_ccr) << c.instruction;
@@ -123,7 +124,7 @@ TEST(FlagLiveness, SavesFlagsThatMayBeReadAndKnowsWhenCcrHoldsThem) {
     };
     for (const liveness_case& c : cases) {
         std::vector<source_item*> instructions = instructions_of(build_program(c.program));
-        analyze_flags();
+        analyze_program();
         std::string save_flags;
         std::string ccr_valid;
         for (const source_item* item : instructions) {
@@ -142,7 +143,7 @@ TEST(FlagLiveness, ClearsTheFieldsOfEveryItemFirst) {
         item->flags_written = item->flags_in_ccr = item->flags_read = 1;
         item->ccr_valid_on_entry = item->save_flags = 1;
     }
-    analyze_flags();
+    analyze_program();
     for (const source_item* item : items) {
         EXPECT_EQ(0, item->flags_written) << item->text;
         EXPECT_EQ(0, item->flags_in_ccr) << item->text;
@@ -185,9 +186,7 @@ TEST(FlagLiveness, SweepAgreesWithForwardScansOnGeneratedPrograms) {
     };
     for (const generated& g : programs) {
         build_program(test::generate_program(g.seed, 3000, *g.pool, g.label_percent));
-        analyze_flags();
-        align_instructions();
-        track_register_pairs();
+        analyze_program();
         int saved = 0;
         int dropped = 0;
         for (const source_item* x = item_list.head; x; x = x->next) {

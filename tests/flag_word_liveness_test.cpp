@@ -8,6 +8,7 @@
 
 #include "analysis/flag_liveness.h"
 #include "analysis_program.h"
+#include "driver/driver.h"
 #include "core/options.h"
 
 namespace zedmorph {
@@ -24,7 +25,7 @@ struct word_case {
 std::string saves_of(const std::vector<std::string>& program, bool fast) {
     std::vector<source_item*> instructions = instructions_of(build_program(program));
     options.fast = fast ? 1 : 0;
-    analyze_flags();
+    analyze_program();
     std::string saves;
     for (const source_item* item : instructions) saves += std::to_string(item->save_flags);
     options.fast = 0;
@@ -74,7 +75,7 @@ TEST(FlagWordLiveness, APatchedJumpMayGoToAnyReader) {
         std::vector<source_item*> instructions = instructions_of(build_program(program));
         options.smc1 = smc;
         options.fast = 1;
-        analyze_flags();
+        analyze_program();
         options = option_set{};
         EXPECT_EQ(smc, instructions[1]->save_flags) << "smc1 " << smc;
     }

@@ -8,6 +8,7 @@
 
 #include "analysis/flag_liveness.h"
 #include "analysis_program.h"
+#include "driver/driver.h"
 #include "core/options.h"
 #include "support/translation_table.h"
 
@@ -48,6 +49,9 @@ TEST(KeptFlags, WhereALaterInstructionMayReadThem) {
         // a return goes back after every call of the program; with no call
         // it goes back to the shell, which reads no flag
         {{"loop:", "inc c", "jr nz,loop", "ret"}, "000", "100"},
+        // djnz reads no flag: a label spelt like a condition is its target
+        {{"p:", "scf", "inc c", "djnz p", "ret"}, "0000", "0100"},
+        {{"p:", "scf", "inc c", "djnz p", "jr c,x", "x:"}, "0100", "0000"},
         {{"call sub", "jr c,x", "sub:", "cp 5", "inc b", "ret", "x:"}, "00010", "00100"},
         {{"sub:", "cp 5", "inc b", "ret"}, "000", "100"},
         {{"call CLEARLCD", "sub:", "cp 5", "inc b", "ret"}, "0000", "0100"},
@@ -59,7 +63,7 @@ TEST(KeptFlags, WhereALaterInstructionMayReadThem) {
     };
     for (const kept_case& c : cases) {
         std::vector<source_item*> instructions = instructions_of(build_program(c.program));
-        analyze_flags();
+        analyze_program();
         std::string keep_flags;
         std::string in_ccr;
         for (const source_item* item : instructions) {

@@ -7,6 +7,7 @@
 #include "analysis/pair_tracking.h"
 #include "analysis/word_alignment.h"
 #include "analysis_program.h"
+#include "driver/driver.h"
 
 namespace zedmorph {
 namespace {
@@ -176,9 +177,7 @@ TEST(PairTracking, SweepAgreesWithForwardSearchesOnGeneratedPrograms) {
     };
     for (const generated& g : programs) {
         build_program(test::generate_program(g.seed, 3000, *g.pool, g.label_percent));
-        analyze_flags();
-        align_instructions();
-        track_register_pairs();
+        analyze_program();
         int followed = 0;
         int left = 0;
         for (const source_item* x = item_list.head; x; x = x->next) {

@@ -2,10 +2,15 @@
 // back to how a run starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "codegen/families.h"
 #include "codegen/gas_dialect.h"
 #include "core/item_list.h"
 #include "core/options.h"
+#include "driver/driver.h"
 #include "driver/run_state.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
@@ -70,6 +75,42 @@ TEST_F(RunState, SpellingAndEntryMarkBelongToOneRun) {
         << gas;
     reset_run_state();
     EXPECT_FALSE(dialect().spells_z80_text);
+}
+
+// What every pass stores on the items, the size count and the warnings
+// belong to one run: a run after a program too large for the memory block,
+// with other options, converts as it did before.
+TEST_F(RunState, EveryPassStartsAfreshInTheNextRun) {
+    const std::string source =
+        "start:\n ld (patch+1),a\n ld (jump+1),hl\n ld a,(patch+1)\n ld hl,patch+1\n"
+        "patch:\n ld b,5\n inc a\n jr c,start\n call sub\njump:\n jp start\n"
+        "sub:\n pop hl\n push hl\n ret\n";
+    std::string too_large;
+    for (int i = 0; i < 25000; ++i) too_large += " .db 1\n";
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"smc1", "smc2"}, {"fast"}, {"fast", "turbo", "smc1"}, {}}) {
+        std::vector<std::string> args{"zm", "in.z80", "out.asm"};
+        args.insert(args.end(), options.begin(), options.end());
+        const memory_run first = run_zedmorph_in_memory(args, source);
+        const memory_run large = run_zedmorph_in_memory({"zm", "in.z80", "out.asm", "turbo"}, too_large);
+        EXPECT_EQ(2, large.status);
+        EXPECT_NE(std::string::npos, large.output.find("takes at least 25000 bytes"));
+        const memory_run again = run_zedmorph_in_memory(args, source);
+        EXPECT_EQ(0, first.status);
+        EXPECT_EQ(first.status, again.status);
+        EXPECT_EQ(first.output, again.output);
+        EXPECT_EQ(first.console, again.console);
+        const bool smc1 = std::find(options.begin(), options.end(), "smc1") != options.end();
+        // Under smc1 the store into jp's operand is warned about, once.
+        const std::string warning =
+            "******** WARNING: Self-modifying code patches the target of jp at jump+1\n";
+        std::size_t warnings = 0;
+        for (std::size_t at = again.output.find(warning); at != std::string::npos;
+             at = again.output.find(warning, at + 1)) {
+            ++warnings;
+        }
+        EXPECT_EQ(smc1 ? 1u : 0u, warnings) << again.output;
+    }
 }
 
 }  // namespace

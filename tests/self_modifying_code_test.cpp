@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "analysis/pair_tracking.h"
+#include "analysis/patched_operands.h"
 #include "analysis_program.h"
+#include "codegen/translate.h"
 #include "core/options.h"
 #include "support/harness.h"
+#include "support/translate_harness.h"
 #include "support/translation_table.h"
 
 namespace zedmorph {
@@ -53,6 +56,7 @@ TEST(SelfModifyingCode, FindsThePatchedInstructions) {
         std::vector<source_item*> instructions = instructions_of(build_program(c.program));
         options.smc1 = c.smc1;
         options.smc2 = c.smc2;
+        find_patched_operands();
         track_register_pairs();
         std::string marks;
         std::string states;
@@ -64,6 +68,73 @@ TEST(SelfModifyingCode, FindsThePatchedInstructions) {
         EXPECT_EQ(c.patched, marks) << program;
         EXPECT_EQ(c.de_states, states) << program;
     }
+    options = {};
+}
+
+// What the pass leaves for the translator, per operand: the offset onto the
+// patched byte ("2" or "0") and whether a label+1 names its instruction
+// ("t" or "-"), first operand then second, for the first instruction.
+TEST(SelfModifyingCode, EachOperandKeepsItsOffsetAndTarget) {
+    struct offset_case {
+        std::vector<std::string> program;
+        int smc1;
+        int smc2;
+        std::string offsets;
+        std::string targets;
+    };
+    const offset_case cases[] = {
+        {{"ld (p+1),a", "p:", "ld b,5"}, 1, 0, "20", "t-"},
+        {{"ld (p+1),a", "p:", "ld b,5"}, 0, 1, "20", "t-"},
+        {{"ld (p+1),a", "p:", "ld b,5"}, 0, 0, "00", "--"},
+        {{"ld a,(p+1)", "p:", "ld b,5"}, 1, 1, "02", "-t"},
+        {{"ld hl,p+1", "p:", "ld b,5"}, 1, 1, "02", "-t"},
+        // label+2: its own byte only in a patched pair load
+        {{"ld hl,p+2", "p:", "ld bc,5"}, 0, 1, "02", "--"},
+        {{"ld (p+2),a", "p:", "ld b,5"}, 1, 1, "00", "--"},
+        // data between, no label, another offset: no patched byte
+        {{"ld (p+1),a", "p:", "db 1", "ld b,5"}, 1, 1, "00", "--"},
+        {{"ld (p+3),a", "p:", "ld b,5"}, 1, 1, "00", "--"},
+        {{"ld (5),a", "p:", "ld b,5"}, 1, 1, "00", "--"},
+    };
+    for (const offset_case& c : cases) {
+        std::vector<source_item*> instructions = instructions_of(build_program(c.program));
+        options.smc1 = c.smc1;
+        options.smc2 = c.smc2;
+        find_patched_operands();
+        const source_item& first = *instructions[0];
+        std::string offsets;
+        std::string targets;
+        for (std::size_t i = 0; i < 2; ++i) {
+            offsets += std::to_string(first.operand_patch_offset[i]);
+            targets += first.operand_patch_target[i] == instructions[1] ? "t" : "-";
+            EXPECT_TRUE(first.operand_patch_target[i] == nullptr ||
+                        first.operand_patch_target[i] == instructions[1]);
+        }
+        const std::string program = ::testing::PrintToString(c.program);
+        EXPECT_EQ(c.offsets, offsets) << program << c.smc1 << c.smc2;
+        EXPECT_EQ(c.targets, targets) << program << c.smc1 << c.smc2;
+    }
+    options = {};
+}
+
+// The translation reads the pass's answer rather than working it out again
+// from the operand: with the answer taken away, no offset is applied.
+TEST(SelfModifyingCode, TheTranslationReadsThePassesAnswer) {
+    const std::string source = " ld a,(p+1)\np:\n ld b,5\n";
+    const std::string converted = test::convert_source(source, {"smc1", "turbo"}).output;
+    EXPECT_NE(std::string::npos, converted.find("p+1+2-$10000(a0)")) << converted;
+    std::vector<source_item*> instructions =
+        instructions_of(build_program({"ld a,(p+1)", "p:", "ld b,5"}));
+    options.smc1 = 1;
+    options.turbo = 1;
+    find_patched_operands();
+    instructions[0]->operand_patch_offset = {};
+    std::string written;
+    {
+        test::captured c = test::capture([&] { translate_instruction(*instructions[0]); });
+        written = c.output;
+    }
+    EXPECT_NE(std::string::npos, written.find("p+1+0-$10000(a0)")) << written;
     options = {};
 }
 

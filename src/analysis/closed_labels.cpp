@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "analysis/jump_target.h"
-#include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "parser/name_scan.h"
 #include "symbols/symbol_table.h"
@@ -55,8 +54,8 @@ struct closed_label_scan {
         }
         const mnemonic_id m = find_mnemonic(item.text);
         if (is_transfer(m)) {
-            const bool conditional = m != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
-            const std::string& target = conditional ? item.operand2 : item.operand1;
+            const bool conditional = has_condition(item, m);
+            const std::string& target = jump_target_operand(item, m);
             if (const source_item* label = targets_label(target)) {
                 jumped_to.insert(label);
                 open_named(conditional ? item.operand1 : item.operand2);

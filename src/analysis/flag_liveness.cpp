@@ -4,11 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "analysis/flag_word_liveness.h"
 #include "analysis/jump_target.h"
-#include "analysis/kept_flags.h"
 #include "analysis/operand_shape.h"
-#include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "codegen/operand.h"
 #include "core/options.h"
@@ -94,11 +91,12 @@ flag_effect classify_flag_effect(const source_item& item, operand_shapes& shapes
     case MNEMONIC_RLCA: case MNEMONIC_RRCA: case MNEMONIC_BIT:
         return writes_all_not_in_ccr;
     case MNEMONIC_RET: case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_CALL:
-        if (!condition_skip_branch(item.operand1).empty()) return reads_flags;
+        if (has_condition(item, mnemonic)) return reads_flags;
         if (mnemonic == MNEMONIC_RET) return transfers_control;
         // The support library's flags overwrite the program's instead of
         // carrying them away.
-        return targets_system_call(item.operand1) ? writes_all_not_in_ccr : transfers_control;
+        return targets_system_call(jump_target_operand(item, mnemonic)) ? writes_all_not_in_ccr
+                                                                        : transfers_control;
     // The loop head that djnz goes back to may read flags of the loop body.
     case MNEMONIC_DJNZ:
         return transfers_control;
@@ -136,7 +134,6 @@ struct flag_liveness_state {
 }  // namespace
 
 void analyze_flags() {
-    find_kept_flags();
     flag_liveness_state state;
     for (source_item* item = item_list.tail; item; item = item->prev) {
         item->flags_written = FLAGS_NONE;
@@ -159,7 +156,6 @@ void analyze_flags() {
         state.pass_over(*item);
         state.next_instruction_or_label = item;
     }
-    if (options.fast) drop_unread_flag_saves();
 }
 
 }  // namespace zedmorph

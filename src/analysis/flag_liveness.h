@@ -7,7 +7,7 @@
 namespace zedmorph {
 
 // Fills flags_written, flags_in_ccr, flags_read, ccr_valid_on_entry and
-// save_flags on every item of item_list.
+// save_flags on every item of item_list. Needs keep_flags (find_kept_flags).
 void analyze_flags();
 
 }  // namespace zedmorph

@@ -5,8 +5,6 @@
 
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
-#include "analysis/patched_operands.h"
-#include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -30,8 +28,7 @@ word_use use_of(const source_item& item) {
     const bool transfer = mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR ||
                           mnemonic == MNEMONIC_CALL || mnemonic == MNEMONIC_RET ||
                           mnemonic == MNEMONIC_DJNZ;
-    const bool conditional = transfer && mnemonic != MNEMONIC_DJNZ &&
-                             !condition_skip_branch(item.operand1).empty();
+    const bool conditional = transfer && has_condition(item, mnemonic);
     if (item.flags_read == 1) use.reads = !(conditional && item.ccr_valid_on_entry);
     use.writes = item.flags_written == FLAGS_ALL && item.flags_read == 0;
     if (item.flags_read == 0) return use;
@@ -44,7 +41,7 @@ word_use use_of(const source_item& item) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const std::string& target = conditional ? item.operand2 : item.operand1;
+    const std::string& target = jump_target_operand(item, mnemonic);
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.
     if (conditional && targets_system_call(target)) return use;
@@ -124,8 +121,6 @@ struct flag_word_flow {
 }  // namespace
 
 void drop_unread_flag_saves() {
-    // A jump whose target the program patches may go anywhere.
-    find_patched_operands();
     find_single_flags_in_ccr();
     flag_word_flow flow;
     flow.build();

@@ -1,10 +1,19 @@
 #include "analysis/jump_target.h"
 
+#include "codegen/conditions.h"
 #include "codegen/operand.h"
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
+
+bool has_condition(const source_item& item, mnemonic_id mnemonic) {
+    return mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
+}
+
+const std::string& jump_target_operand(const source_item& item, mnemonic_id mnemonic) {
+    return has_condition(item, mnemonic) ? item.operand2 : item.operand1;
+}
 
 bool targets_system_call(const std::string& operand) {
     std::string name = jump_target_text(operand, classify_operand(operand));

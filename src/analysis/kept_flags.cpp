@@ -8,7 +8,6 @@
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
-#include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
@@ -38,10 +37,11 @@ std::uint8_t condition_group(const std::string& condition) {
 
 // A jump or call to a label goes there; a jump or call of the support
 // library comes back with flags of its own; any other target may read
-// every flag.
+// every flag. djnz reads no flag, but goes on or to its label as a
+// conditional jump does.
 flag_use transfer(const source_item& item, mnemonic_id mnemonic) {
-    const bool conditional = !condition_skip_branch(item.operand1).empty();
-    const std::string& target = conditional ? item.operand2 : item.operand1;
+    const bool conditional = has_condition(item, mnemonic);
+    const std::string& target = jump_target_operand(item, mnemonic);
     flag_use use;
     if (conditional) use.reads = condition_group(item.operand1);
     if (mnemonic == MNEMONIC_RET) {

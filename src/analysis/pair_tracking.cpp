@@ -10,8 +10,6 @@
 #include "analysis/closed_labels.h"
 #include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
-#include "analysis/patched_operands.h"
-#include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
 #include "core/options.h"
 
@@ -215,9 +213,7 @@ struct pair_tracking_state {
     }
 
     void visit_jump_into_label(const source_item& item, mnemonic_id mnemonic) {
-        const bool conditional =
-            mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
-        const source_item* label = targets_label(conditional ? item.operand2 : item.operand1);
+        const source_item* label = targets_label(jump_target_operand(item, mnemonic));
         auto found = label ? valid_at_label->find(label) : valid_at_label->end();
         if (found == valid_at_label->end()) return;
         for (std::size_t r = 0; r < state.size(); ++r) {
@@ -328,9 +324,7 @@ label_window window_after(const source_item& label) {
         }
         const mnemonic_id mnemonic = find_mnemonic(item->text);
         if (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_DJNZ) {
-            const bool conditional =
-                mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item->operand1).empty();
-            if (const source_item* target = targets_label(conditional ? item->operand2 : item->operand1)) {
+            if (const source_item* target = targets_label(jump_target_operand(*item, mnemonic))) {
                 window.labels_entered.push_back(target);
             }
         }
@@ -379,7 +373,6 @@ constexpr int label_sweeps = 12;
 }  // namespace
 
 void track_register_pairs() {
-    find_patched_operands();
     if (!options.fast) {
         sweep(nullptr);
         return;

@@ -8,6 +8,7 @@
 namespace zedmorph {
 
 // Fills pairs_addressed and pair_address_state on every instruction item.
+// Needs operand_patched (find_patched_operands).
 void track_register_pairs();
 
 }  // namespace zedmorph

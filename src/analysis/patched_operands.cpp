@@ -1,6 +1,11 @@
 #include "analysis/patched_operands.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "codegen/operand.h"
 #include "core/item_list.h"
@@ -12,29 +17,58 @@ namespace zedmorph {
 
 namespace {
 
-// label+1 is the first operand byte of the Z80 instruction at label, label+2
-// the second (the high byte of a 16-bit immediate).
-void mark_patched_target(const std::string& operand) {
+// An operand that names a byte of an instruction as label+1 (its first
+// operand byte) or label+2 (the second: the high byte of a 16-bit
+// immediate).
+struct named_byte {
+    source_item* instruction = nullptr;
+    std::int32_t byte = 0;
+};
+
+named_byte byte_named_by(const std::string& operand) {
     const operand_info info = classify_operand(operand);
-    if (info.kind != OPERAND_MEMORY && info.kind != OPERAND_VALUE) return;
+    if (info.kind != OPERAND_MEMORY && info.kind != OPERAND_VALUE) return {};
     std::string text = info.text;
     const std::optional<linear_expr> expr = evaluate_expression(text);
-    if (!expr || (expr->constant != 1 && expr->constant != 2)) return;
-    if (source_item* target = instruction_at_label_plus(expr)) target->operand_patched = 1;
+    if (!expr || (expr->constant != 1 && expr->constant != 2)) return {};
+    return {instruction_at_label_plus(expr), expr->constant};
 }
 
 }  // namespace
 
+void settle_patched_operands(source_item& item) {
+    const std::array<named_byte, 2> named{byte_named_by(item.operand1),
+                                          byte_named_by(item.operand2)};
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        item.operand_patch_offset[i] = static_cast<std::int8_t>(
+            offset_onto_patched_byte(named[i].instruction, named[i].byte));
+        item.operand_patch_target[i] = named[i].byte == 1 ? named[i].instruction : nullptr;
+    }
+}
+
 // Without smc1 and smc2 nothing is taken for a patch, and the translations
-// stay as they are.
+// stay as they are. Every instruction is marked before any offset is
+// settled, since the offset of a label+2 depends on its target's mark.
 void find_patched_operands() {
-    for (source_item* item = item_list.head; item; item = item->next) item->operand_patched = 0;
+    for (source_item* item = item_list.head; item; item = item->next) {
+        item->operand_patched = 0;
+        item->operand_patch_offset = {};
+        item->operand_patch_target = {};
+    }
     if (!options.smc1 && !options.smc2) return;
+    std::vector<source_item*> naming;
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind != ITEM_INSTRUCTION) continue;
-        mark_patched_target(item->operand1);
-        mark_patched_target(item->operand2);
+        bool names_a_byte = false;
+        for (const std::string* operand : {&item->operand1, &item->operand2}) {
+            if (source_item* patched = byte_named_by(*operand).instruction) {
+                patched->operand_patched = 1;
+                names_a_byte = true;
+            }
+        }
+        if (names_a_byte) naming.push_back(item);
     }
+    for (source_item* item : naming) settle_patched_operands(*item);
 }
 
 }  // namespace zedmorph

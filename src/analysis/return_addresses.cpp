@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/jump_target.h"
 #include "codegen/mnemonic.h"
 #include "codegen/operand.h"
 #include "core/item_list.h"
@@ -52,12 +53,10 @@ source_item* instruction_from(source_item* item) {
     return nullptr;
 }
 
-bool is_condition_operand(const source_item& item) { return !item.operand2.empty(); }
-
 // The label item that a jump, call or djnz names, or none: a jump through
 // a pair, to the library or to a number leaves the program's paths.
-source_item* target_label(const source_item& item) {
-    const std::string& operand = is_condition_operand(item) ? item.operand2 : item.operand1;
+source_item* target_label(const source_item& item, mnemonic_id mnemonic) {
+    const std::string& operand = jump_target_operand(item, mnemonic);
     const symbol_entry* entry = find_symbol(classify_operand(operand).text);
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
@@ -102,9 +101,11 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
         if (!item.operand1.empty()) walk.visit(next, depth);
         return;
     case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_DJNZ: {
-        const bool conditional = mnemonic == MNEMONIC_DJNZ || is_condition_operand(item);
-        if (source_item* label = target_label(item)) walk.visit(instruction_from(label), depth);
-        if (conditional) walk.visit(next, depth);
+        const bool goes_on = mnemonic == MNEMONIC_DJNZ || has_condition(item, mnemonic);
+        if (source_item* label = target_label(item, mnemonic)) {
+            walk.visit(instruction_from(label), depth);
+        }
+        if (goes_on) walk.visit(next, depth);
         return;
     }
     default:
@@ -158,7 +159,9 @@ void find_return_address_takers() {
     }
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind != ITEM_INSTRUCTION || find_mnemonic(item->text) != MNEMONIC_CALL) continue;
-        if (source_item* label = target_label(*item)) walk.visit(instruction_from(label), 0);
+        if (source_item* label = target_label(*item, MNEMONIC_CALL)) {
+            walk.visit(instruction_from(label), 0);
+        }
     }
     while (!walk.pending.empty()) {
         const auto [item, depth] = walk.pending.back();

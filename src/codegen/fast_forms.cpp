@@ -49,7 +49,7 @@ struct word_place {
 };
 
 word_place word_place_of(const std::string& expression) {
-    const memory_operand operand = memory_operand_of(expression, false);
+    const memory_operand operand = memory_operand_of(expression, 0);
     return {spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
 }
 
@@ -80,7 +80,7 @@ bool fast_load_high_byte(const source_item& item, const operand_info& dst, const
         emit_address_line(item, src.reg);
         source = spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
     } else if (src.kind == OPERAND_MEMORY) {
-        source = spell_memory_operand("", memory_operand_of(src.text, false));
+        source = spell_memory_operand("", memory_operand_of(src.text, 0));
     } else {
         return false;
     }

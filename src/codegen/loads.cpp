@@ -2,42 +2,52 @@
 // immediates, loads and stores through pairs and at absolute addresses, and
 // 16-bit immediates and memory words. Z80 words in memory stay low byte
 // first. No form writes a flag save.
+#include <cstddef>
 #include <string>
 
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/mnemonic.h"
+#include "core/blanks.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
-#include "expr/linear_expr.h"
 #include "expr/memory_operand.h"
 
 namespace zedmorph {
 
 namespace {
 
+// Operands by their place in the item, as the patched-operands pass keeps
+// what it found for each.
+constexpr std::size_t first_operand = 0;
+constexpr std::size_t second_operand = 1;
+
 // A jump or call keeps its target in no operand byte that a patch at
 // label+1 could reach.
-void warn_about_patched_jump(const std::optional<linear_expr>& expr, const std::string& text) {
-    const source_item* target = instruction_at_label_plus(expr);
-    const mnemonic_id m = find_mnemonic(target->text);
+void warn_about_patched_jump(const source_item& target, std::string text) {
+    const mnemonic_id m = find_mnemonic(target.text);
     if (m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL) {
+        remove_blanks(text);
         warn("******** WARNING: Self-modifying code patches the target of %s at %s\n",
-             target->text.c_str(), text.c_str());
+             target.text.c_str(), text.c_str());
     }
 }
 
 // The instruction whose operand a memory operand patches (smc1 moves it
 // onto the 68000 operand), or none; a patched jump or call is warned about.
-const source_item* patched_instruction(const std::string& expression) {
+const source_item* patched_instruction(const source_item& item, std::size_t operand,
+                                       const std::string& expression) {
     if (!options.smc1) return nullptr;
-    std::string text = expression;
-    const std::optional<linear_expr> expr = evaluate_expression(text);
-    if (smc_offset(expr) != 2 || expr->constant != 1) return nullptr;
-    warn_about_patched_jump(expr, text);
-    return instruction_at_label_plus(expr);
+    const source_item* target = item.operand_patch_target[operand];
+    if (target) warn_about_patched_jump(*target, expression);
+    return target;
+}
+
+// The offset onto a patched operand that smc1 gives a memory operand.
+int memory_patch_offset(const source_item& item, std::size_t operand) {
+    return options.smc1 ? item.operand_patch_offset[operand] : 0;
 }
 
 // The memory operand of a byte or word at an address, and of the byte that
@@ -60,20 +70,21 @@ bool keeps_patched_address(const source_item& item) {
     return item.operand_patched && !options.turbo;
 }
 
-memory_place memory_place_of(const source_item& item, const std::string& expression) {
-    const source_item* target = patched_instruction(expression);
+memory_place memory_place_of(const source_item& item, std::size_t operand,
+                             const std::string& expression) {
+    const source_item* target = patched_instruction(item, operand, expression);
     const char* prefix = target && !loads_pair_immediate(*target) ? "-1+" : "1+";
     if (keeps_patched_address(item)) {
-        std::string text = expression;
-        const int k = options.smc1 ? smc_offset(evaluate_expression(text)) : 0;
+        const int k = memory_patch_offset(item, operand);
         const std::string address = expression + "+" + std::to_string(k);
         emit("        move.w  #%s,d1\n", spell_immediate(address, 'w').c_str());
         emit("        add.w   #$1000,d1\n");
         emit("        and.w   #$7FFF,d1\n");
         return {"0(a0,d1.w)", std::string(prefix) + "0(a0,d1.w)"};
     }
-    const memory_operand operand = memory_operand_of(expression, options.smc1 != 0);
-    return {spell_memory_operand("", operand), spell_memory_operand(prefix, operand)};
+    const memory_operand address =
+        memory_operand_of(expression, memory_patch_offset(item, operand));
+    return {spell_memory_operand("", address), spell_memory_operand(prefix, address)};
 }
 
 // ld (rr),x and ld (ix+d),x. The address line is written before the source
@@ -162,7 +173,7 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
         load_byte_immediate(item, op1, op2);
         return true;
     case OPERAND_MEMORY:
-        load_byte_to_reg(memory_place_of(item, op2.text).operand, op1.reg, op1.part);
+        load_byte_to_reg(memory_place_of(item, second_operand, op2.text).operand, op1.reg, op1.part);
         return true;
     case OPERAND_INDIRECT: {
         emit_address_line(item, op2.reg);
@@ -179,7 +190,7 @@ bool load_into_byte_register(const source_item& item, const operand_info& op1,
 // ld (nn),x. The operand is formed (and any warning about its expression
 // written) before the source is looked at.
 bool store_into_memory(const source_item& item, const operand_info& op1, const operand_info& op2) {
-    const memory_place place = memory_place_of(item, op1.text);
+    const memory_place place = memory_place_of(item, first_operand, op1.text);
     const std::string& mem = place.operand;
     if (op2.kind == OPERAND_REG8) {
         const std::string source = byte_source_text(op2.reg, op2.part);
@@ -199,10 +210,8 @@ bool store_into_memory(const source_item& item, const operand_info& op1, const o
 
 // Under smc2, ld rr,code+1 points into the instruction at code; the offset
 // moves it past the 68000 opcode word onto the patched operand.
-int immediate_pair_offset(const std::string& value) {
-    if (!options.smc2) return 0;
-    std::string text = value;
-    return smc_offset(evaluate_expression(text));
+int immediate_pair_offset(const source_item& item) {
+    return options.smc2 ? item.operand_patch_offset[second_operand] : 0;
 }
 
 // ld rr,x.
@@ -214,7 +223,7 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         // byte at label+2, inside a long immediate; then turned round. The
         // long's top byte is 1, so that no assembler makes it a moveq.
         const std::string value =
-            spell_expression(op2.text + "+" + std::to_string(immediate_pair_offset(op2.text)));
+            spell_expression(op2.text + "+" + std::to_string(immediate_pair_offset(item)));
         emit("        move.l  #$1000000+(((%s)&$FF)<<16)+((((%s)/256)&$FF)<<8),d0\n",
              value.c_str(), value.c_str());
         emit("        lsr.l   #8,d0\n");
@@ -224,20 +233,21 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
     }
     if (op2.kind == OPERAND_VALUE) {
         // "value+k", k the offset onto a patched operand, wraps as a whole.
-        const std::string value = op2.text + "+" + std::to_string(immediate_pair_offset(op2.text));
+        const std::string value = op2.text + "+" + std::to_string(immediate_pair_offset(item));
         emit("        move.w  #%s,d%d\n", spell_immediate(value, 'w').c_str(), d);
         // A later indirect use of the pair relies on the address register
         // following this load, onto the same byte as the pair's value: under
         // smc2 that is the patched operand too.
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
-            const bool patched = options.smc1 || options.smc2;
-            const memory_operand address = memory_operand_of(op2.text, patched);
+            // The offset is there only under smc1 or smc2.
+            const memory_operand address =
+                memory_operand_of(op2.text, item.operand_patch_offset[second_operand]);
             emit("        lea     %s,a%d\n", spell_memory_operand("", address).c_str(), d);
         }
         return true;
     }
     if (op2.kind == OPERAND_MEMORY) {
-        const memory_place place = memory_place_of(item, op2.text);
+        const memory_place place = memory_place_of(item, second_operand, op2.text);
         const std::string& mem = place.operand;
         emit("        move.b  %s,d%d\n", place.high_byte.c_str(), d);
         emit("        asl.w   #8,d%d\n", d);

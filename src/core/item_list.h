@@ -69,6 +69,14 @@ struct source_item {
     // Register-pair tracking.
     pair_array pairs_addressed{};
     pair_array pair_address_state{};
+
+    // Self-modifying code, one entry per operand (operand1, operand2), set
+    // under smc1 or smc2. The offset from the Z80 byte that an operand
+    // names as label+1 or label+2 onto the 68000's copy of the patched
+    // operand byte (2, else 0); and, where it names label+1 at that offset,
+    // the instruction at the label.
+    std::array<std::int8_t, 2> operand_patch_offset{};
+    std::array<source_item*, 2> operand_patch_target{};
 };
 
 // The list owns its items. They live in a pool so that their addresses stay

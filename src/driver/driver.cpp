@@ -7,7 +7,10 @@
 #include <new>
 
 #include "analysis/flag_liveness.h"
+#include "analysis/flag_word_liveness.h"
+#include "analysis/kept_flags.h"
 #include "analysis/pair_tracking.h"
+#include "analysis/patched_operands.h"
 #include "analysis/return_addresses.h"
 #include "analysis/shell_placement.h"
 #include "analysis/word_alignment.h"
@@ -95,10 +98,7 @@ std::FILE* open_output(const std::string& name) {
 void run_mode_passes() {
     switch (options.mode) {
     case MODE_CONVERT:
-        analyze_flags();
-        align_instructions();
-        track_register_pairs();
-        find_return_address_takers();
+        analyze_program();
         place_program();
         write_program();
         break;
@@ -189,6 +189,21 @@ int finish(std::FILE* input, int status) {
 }
 
 }  // namespace
+
+void analyze_program() {
+    // Patched operands come first: a jump whose target the program patches
+    // may go anywhere, which the flag word's liveness (under fast) and pair
+    // tracking both need to know; the patches do not depend on alignment,
+    // whose padding goes before the labels of an instruction.
+    find_patched_operands();
+    // Flag liveness takes the flags an instruction keeps as read by it.
+    find_kept_flags();
+    analyze_flags();
+    if (options.fast) drop_unread_flag_saves();
+    align_instructions();
+    track_register_pairs();
+    find_return_address_takers();
+}
 
 int run_with_streams(const std::vector<std::string>& args, given_streams& given) {
     reset_run_state();

@@ -12,6 +12,11 @@ namespace zedmorph {
 // status.
 int run_zedmorph(const std::vector<std::string>& args);
 
+// Every analysis pass of a conversion, in order, over the parsed item_list:
+// each stores what it finds on the items it judges, for the passes after it
+// and the writer. No pass runs another.
+void analyze_program();
+
 struct memory_run {
     int status = 0;
     std::string output;   // what the output file received; "" when not opened

@@ -14,7 +14,7 @@
 
 namespace zedmorph {
 
-memory_operand memory_operand_of(std::string text, bool patched_operands) {
+memory_operand memory_operand_of(std::string text, int patch_offset) {
     std::optional<linear_expr> expr = evaluate_expression(text);
     expr_class shape = classify_expression(expr);
     if (shape == EXPR_INVALID) {
@@ -23,8 +23,7 @@ memory_operand memory_operand_of(std::string text, bool patched_operands) {
     if (shape == EXPR_ADDRESS) {
         // An address into the program itself; a label+1 that heads an
         // instruction may be an operand byte patched by the program.
-        int k = patched_operands ? smc_offset(expr) : 0;
-        text += "+" + std::to_string(k);
+        text += "+" + std::to_string(patch_offset);
         // A shell program's label holds its own assembler's value, not a
         // Z80 address: the operand reaches the label's byte, as it would
         // after a shell that relocates the program.
@@ -58,7 +57,9 @@ std::string written_memory_operand(std::string_view prefix, const memory_operand
 }
 
 std::string format_memory_operand(std::string text, bool patched_operands) {
-    return written_memory_operand("", memory_operand_of(std::move(text), patched_operands));
+    std::string evaluated = text;
+    const int offset = patched_operands ? smc_offset(evaluate_expression(evaluated)) : 0;
+    return written_memory_operand("", memory_operand_of(std::move(text), offset));
 }
 
 namespace {
@@ -110,11 +111,16 @@ void forget_instruction_headings() { headings_this_run = known_headings{}; }
 
 int smc_offset(const std::optional<linear_expr>& expr) {
     if (!expr || (expr->constant != 1 && expr->constant != 2)) return 0;
-    const source_item* target = instruction_at_label_plus(expr);
-    if (!target) return 0;
+    return offset_onto_patched_byte(instruction_at_label_plus(expr), expr->constant);
+}
+
+int offset_onto_patched_byte(const source_item* instruction, std::int32_t byte) {
+    if (!instruction || (byte != 1 && byte != 2)) return 0;
     // label+2 is an operand byte of its own only where a patched pair load
     // keeps its two bytes in the Z80's order, after the opcode's three.
-    if (expr->constant == 2 && !(target->operand_patched && loads_pair_immediate(*target))) return 0;
+    if (byte == 2 && !(instruction->operand_patched && loads_pair_immediate(*instruction))) {
+        return 0;
+    }
     return 2;
 }
 

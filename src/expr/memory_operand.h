@@ -1,6 +1,7 @@
 // The 68000 operand for a Z80 address expression.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,21 +27,27 @@ struct memory_operand {
 
 // The 68000 operand for `expression`. An expression that cannot be
 // evaluated gets the "Confusing expression" warning and the non-address
-// form. `patched_operands` (smc1, and ld rr,label+1 under smc2) applies the
-// self-modifying-code offset.
-memory_operand memory_operand_of(std::string expression, bool patched_operands);
+// form. An address gets "+k", k the `patch_offset` onto a patched operand
+// byte (the operand's operand_patch_offset under smc1, and for ld rr,label+1
+// under smc2; else 0).
+memory_operand memory_operand_of(std::string expression, int patch_offset);
 
 // The operand's text as the converter writes it, after `prefix` ("1+"
 // reaches the byte after the address).
 std::string written_memory_operand(std::string_view prefix, const memory_operand& operand);
 
-// The whole 68000 operand for `expression`, written without its blanks.
+// The whole 68000 operand for `expression`, written without its blanks;
+// `patched_operands` applies smc_offset as the list stands now.
 std::string format_memory_operand(std::string expression, bool patched_operands);
 
 // 2 when the expression is exactly a label plus one and that label heads an
 // instruction (self-modifying code patching an operand byte), or a label
 // plus two heading a patched pair load (the immediate's high byte); else 0.
 int smc_offset(const std::optional<linear_expr>& expr);
+
+// The same for byte 1 or 2 of `instruction` (label+1, label+2), as the
+// patched-operands pass settles it once for each operand.
+int offset_onto_patched_byte(const source_item* instruction, std::int32_t byte);
 
 // ld bc,nn, ld de,nn or ld hl,nn: a 16-bit immediate right after a one-byte
 // opcode, as label+1 and label+2.

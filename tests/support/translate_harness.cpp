@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "analysis/patched_operands.h"
 #include "codegen/translate.h"
+#include "core/options.h"
 #include "core/output.h"
 
 namespace zedmorph::test {
@@ -60,6 +62,8 @@ std::string translate(std::string_view mnemonic, std::string_view operand1,
     item.keep_flags = static_cast<std::int8_t>(fields.keep_flags);
     item.operand_patched = static_cast<std::int8_t>(fields.operand_patched);
     item.pair_address_state = fields.pair_address_state;
+    // What the patched-operands pass would leave on the item in a whole run.
+    if (options.smc1 || options.smc2) settle_patched_operands(item);
     return translate_item(item, result);
 }
 
