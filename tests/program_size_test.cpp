@@ -18,30 +18,34 @@ std::string repeated(const std::string& line, int count) {
     return text;
 }
 
-TEST(ProgramSize, LinesCountAtLeastTheirBytes) {
+// Each statement the writing emits takes a word at least, each data item
+// its bytes; labels, equates, copies of source lines and local labels none.
+TEST(ProgramSize, WhatIsWrittenCountsAtLeastItsBytes) {
     struct row {
-        std::string lines;
+        std::string source;
         std::uint64_t bytes;
     };
     const row rows[] = {
-        {"        nop\n", 2},
-        {"       jmp     (a4)\n", 2},
-        {"        __ADDR  4\n        move.b  (a4),d7\n", 4},
-        {"        dc.b    $ed\n", 1},
-        {"        dc.b    \"Hello, world!\"\n", 13},
-        {"        dc.b    \"\"\n", 0},
-        {"        __DW    label+2\n", 2},
-        {"**** Original Line:  nop\n", 0},
-        {"        __LABEL loop\nloop    equ     3\nNC__0:\n", 0},
-        {"        ;__ADDR 4\n        EVEN\n        INCLUDE \"sim_ti85.h\"\n        END\n", 0},
-        {"program_end:\n        SECTION bss,BSS\nbuffer: ds.b    $8100\n", 0},
+        {" nop\n", 2},
+        // __ADDR 4 and the load, each time
+        {" ld a,(hl)\n", 4},
+        {" ld a,(hl)\n ld a,(hl)\n", 8},
+        // the address follows the load of hl: the use's ";__ADDR 4" is none
+        {" ld hl,5\n ld a,(hl)\n", 6},
+        {" .db $ed\n", 1},
+        {" .db \"Hello, world!\"\n", 13},
+        {" .dw label+2\nlabel:\n", 2},
+        {"loop:\nx = 3\n", 0},
+        // the condition codes loaded, the skip, the call; NC__0: is a label
+        {" call nz,sub\nsub:\n ret\n", 8},
     };
     for (const row& r : rows) {
-        reset_program_size();
-        count_program_bytes(r.lines);
-        EXPECT_EQ(r.bytes, program_bytes_at_least()) << r.lines;
+        test::convert_source(r.source, {"nooriginal"});
+        EXPECT_EQ(r.bytes, program_bytes_at_least()) << r.source;
     }
-    reset_program_size();
+    // gas programs meet the limit when they are assembled.
+    test::convert_source(" nop\n", {"gas"});
+    EXPECT_EQ(0u, program_bytes_at_least());
 }
 
 // 12,289 nops and a ret: at least 24,580 bytes, four more than $6000.

@@ -71,7 +71,7 @@ bool translate_block_compare(mnemonic_id m, source_item& item) {
     const int loop = nc_label_counter++;
     const int done = nc_label_counter++;
     emit_address_line(item, hl_register);
-    emit("NC__%d:\n", loop);
+    emit_layout("NC__%d:\n", loop);
     emit_hl_step(increment);
     emit_compare_with_hl(increment);
     emit("        move.w  sr,d0\n");
@@ -79,7 +79,7 @@ bool translate_block_compare(mnemonic_id m, source_item& item) {
     emit("        beq     NC__%d\n", done);
     emit("        btst    #2,d0\n");
     emit("        beq     NC__%d\n", loop);
-    emit("NC__%d:\n", done);
+    emit_layout("NC__%d:\n", done);
     if (item.save_flags) emit_captured_flag_merge(compare_flags);
     return true;
 }

@@ -67,7 +67,7 @@ void emit_skip_form(std::string_view skip, std::string_view mnemonic, const std:
     emit("        %s     NC__%d\n", s.c_str(), n);
     emit_jump_line(mnemonic, target);
     if (then_return) emit("        __RTS\n");
-    emit("NC__%d:\n", n);
+    emit_layout("NC__%d:\n", n);
 }
 
 void emit_unconditional_jump(bool is_call, int kind, const std::string& target) {
@@ -123,7 +123,7 @@ void emit_rom_jump(const source_item& item, const std::string& target) {
     const std::string s(skip);
     emit("        %s     NC__%d\n", s.c_str(), n);
     emit("        __ROMJP %s\n", spelled.c_str());
-    emit("NC__%d:\n", n);
+    emit_layout("NC__%d:\n", n);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ bool translate_ret(source_item& item) {
     const std::string s(skip);
     emit("        %s     NC__%d\n", s.c_str(), n);
     emit_return();
-    emit("NC__%d:\n", n);
+    emit_layout("NC__%d:\n", n);
     return true;
 }
 

@@ -18,7 +18,7 @@ void emit_address_line(const source_item& item, int reg) {
     if (item.pair_address_state[reg] == PAIR_ADDR_UNKNOWN) {
         emit("        __ADDR  %d\n", reg);
     } else {
-        emit("        ;__ADDR %d\n", reg);
+        emit_layout("        ;__ADDR %d\n", reg);
     }
 }
 

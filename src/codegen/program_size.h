@@ -1,5 +1,5 @@
-// How many bytes the 68000 program takes at least, counted from the lines
-// the writer emits, against the memory block that the runtime keeps for it.
+// How many bytes the 68000 program takes at least, counted as the writer
+// writes it, against the memory block that the runtime keeps for it.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,16 @@ namespace zedmorph {
 // The program's 68000 code and data lie in the Z80 RAM from $9000 to $EFFF.
 inline constexpr std::uint64_t program_block_bytes = 0x6000;
 
-// Adds what the emitted lines (default form, whole lines) take at least:
-// every instruction or macro line two bytes, data its bytes.
-void count_program_bytes(std::string_view lines);
+// Adds statements written (instructions and macro calls): each takes one
+// 68000 word at least.
+void count_statements(std::uint64_t statements);
+
+// Adds bytes of data.
+void count_data_bytes(std::uint64_t bytes);
+
+// The bytes of the data line "dc.b value": a value in double quotes is a
+// string of its characters, any other one byte.
+std::uint64_t data_value_bytes(std::string_view value);
 
 // The count so far; cleared by the run reset.
 std::uint64_t program_bytes_at_least();

@@ -86,35 +86,60 @@ void write_hack_label(const source_item& item, hack_progress& hack) {
         emit("        cmp.b   #$ed,d0\n");
         emit("        bne.s   no_negate\n");
         emit("        neg.b   d7\n");
-        emit("no_negate:\n");
+        emit_layout("no_negate:\n");
         emit("        __RTS\n");
         settle_entry();
     }
 }
 
+// The size is counted in the default spelling only: gas spells strings
+// otherwise, and its programs meet the same limit when they are assembled.
+// Code is counted by the statements its writing emits, data by its items.
+struct size_count {
+    bool counting = false;
+    std::uint64_t statements_before = 0;
+
+    void begin_statements() { statements_before = statements_emitted(); }
+    void end_statements() {
+        if (counting) count_statements(statements_emitted() - statements_before);
+    }
+    void data(std::uint64_t bytes) {
+        if (counting) count_data_bytes(bytes);
+    }
+};
+
 // Comments reach the output only inside the copy of their source line.
-void write_item(source_item& item, hack_progress& hack) {
+void write_item(source_item& item, hack_progress& hack, size_count& size) {
     switch (item.kind) {
     case ITEM_LINE:
         if (options.original_lines) emit("**** Original Line: %s\n", item.text.c_str());
         break;
     case ITEM_LABEL:
-        if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
+        if (options.zkart3dhack != HACK_OFF) {
+            size.begin_statements();
+            write_hack_label(item, hack);
+            size.end_statements();
+        }
         emit_label(item.text);
         break;
     case ITEM_COMMENT:
         break;
     case ITEM_INSTRUCTION:
+        size.begin_statements();
         write_instruction(item, hack);
+        size.end_statements();
         break;
     case ITEM_DB_VALUE:
         emit_data_byte(item.text);
+        size.data(data_value_bytes(item.text));
         break;
     case ITEM_DB_STRING:
         emit_data_string(item.text);
+        size.data(item.text.size());
         break;
     case ITEM_DW_VALUE:
         emit_data_word(item.text);
+        size.data(2);
         break;
     case ITEM_EQUATE:
         emit_equate(item.text, item.operand1);
@@ -126,24 +151,14 @@ void write_item(source_item& item, hack_progress& hack) {
 
 void write_items() {
     hack_progress hack = HACK_BEFORE_START;
+    size_count size{.counting = !options.gas};
     for (source_item* item = item_list.head; item; item = item->next) {
         note_output_origin(item->origin);
-        write_item(*item, hack);
+        write_item(*item, hack, size);
     }
 }
 
 namespace {
-
-// Whatever watched the output before the program's own lines (the line
-// map) goes on watching it while they are counted.
-void (*watcher_before_count)(std::string_view) = nullptr;
-
-// Counted in the default spelling only: gas spells strings otherwise, and
-// its programs meet the same limit when they are assembled.
-void count_then_pass_on(std::string_view text) {
-    count_program_bytes(text);
-    if (watcher_before_count) watcher_before_count(text);
-}
 
 // A program that cannot fit is stopped here rather than at the assembler's
 // end of memory, which would name no size.
@@ -164,11 +179,8 @@ void check_program_size() {
 void write_program() {
     choose_dialect(options.gas);
     reset_program_size();
-    watcher_before_count = output_observer;
-    if (!options.gas) output_observer = count_then_pass_on;
     write_header();
     write_items();
-    output_observer = watcher_before_count;
     note_output_origin(source_origin{});
     check_program_size();
     write_footer();

@@ -1,6 +1,7 @@
 #include "core/output.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,19 +106,17 @@ void format_general(std::string& line, const char* format, std::va_list args) {
     if (size > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
 }
 
-}  // namespace
+// Lines written by emit (not by emit_layout) in this run.
+std::uint64_t statement_lines = 0;
 
-void emit(const char* format, ...) {
+void write_line(const char* format, std::va_list args) {
     // One buffer for every line, so that each call is one write into the
     // stream and, once the buffer has grown, no allocation.
     static std::string line;
-    std::va_list args;
-    va_start(args, format);
     std::va_list again;
     va_copy(again, args);
     if (!format_plain(line, format, args)) format_general(line, format, again);
     va_end(again);
-    va_end(args);
     if (!before_next_emit.empty()) {
         if (output_observer) output_observer(before_next_emit);
         std::fwrite(before_next_emit.data(), 1, before_next_emit.size(), output_file);
@@ -126,6 +125,25 @@ void emit(const char* format, ...) {
     if (output_observer) output_observer(line);
     std::fwrite(line.data(), 1, line.size(), output_file);
 }
+
+}  // namespace
+
+void emit(const char* format, ...) {
+    ++statement_lines;
+    std::va_list args;
+    va_start(args, format);
+    write_line(format, args);
+    va_end(args);
+}
+
+void emit_layout(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    write_line(format, args);
+    va_end(args);
+}
+
+std::uint64_t statements_emitted() { return statement_lines; }
 
 void emit_before_next(std::string_view text) { before_next_emit = text; }
 
@@ -159,7 +177,10 @@ void warn(const char* format, ...) {
     count_warning(warning_kind(format));
 }
 
-void reset_warning_counts() { warning_counts.clear(); }
+void reset_warning_counts() {
+    warning_counts.clear();
+    statement_lines = 0;
+}
 
 int warnings_written() {
     int total = 0;

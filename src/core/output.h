@@ -3,6 +3,7 @@
 // the console.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,8 +17,17 @@ inline std::FILE* console_file = stdout;
 // counts its lines); none: nothing watches.
 inline void (*output_observer)(std::string_view text) = nullptr;
 
-// printf into the output file.
+// printf into the output file. Inside a translation each call writes one
+// statement: a 68000 instruction or a macro call.
 void emit(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The same for a line that takes no room in the program where a statement
+// would be expected: a label or a commented-out statement.
+void emit_layout(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// How many times emit was called in this run (reset with the warning
+// counts); the size count takes the difference over a stretch of writing.
+std::uint64_t statements_emitted();
 
 // Text that the next emit writes before its own, once: a mark that belongs
 // before whatever code comes first, which only the code knows. Empty: none.
@@ -42,7 +52,7 @@ void warn_console(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // Warnings written in this run, of every kind, for the option strict.
 int warnings_written();
 
-// Forgets the warnings counted so far.
+// Forgets the warnings counted so far, and the statements.
 void reset_warning_counts();
 
 // When the run wrote warnings: one console line with their number by kind,
