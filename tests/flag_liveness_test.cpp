@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flag_liveness.h"
-#include "analysis/pair_tracking.h"
-#include "analysis/word_alignment.h"
 #include "analysis_program.h"
 #include "driver/driver.h"
 

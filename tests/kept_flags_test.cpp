@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/flag_liveness.h"
 #include "analysis_program.h"
 #include "driver/driver.h"
 #include "core/options.h"

@@ -56,32 +56,6 @@ word_use use_of(const source_item& item) {
     return use;
 }
 
-// bit ends with the btst that made Z, and rlca and rrca with the rotate that
-// made C, unless they merge kept flags into the word: a conditional jump
-// right after them on that flag can read the ccr. (Their other codes are
-// not the Z80's, so the default takes none of them as left in the ccr.)
-void find_single_flags_in_ccr() {
-    const source_item* maker = nullptr;
-    for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) maker = nullptr;
-        if (item->kind != ITEM_INSTRUCTION) continue;
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
-        if (maker && !item->ccr_valid_on_entry &&
-            (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
-             mnemonic == MNEMONIC_RET)) {
-            const bool zero = equals_nocase(item->operand1, "z") || equals_nocase(item->operand1, "nz");
-            const bool carry = equals_nocase(item->operand1, "c") || equals_nocase(item->operand1, "nc");
-            const mnemonic_id made_by = find_mnemonic(maker->text);
-            if ((made_by == MNEMONIC_BIT && zero) || (made_by != MNEMONIC_BIT && carry)) {
-                item->ccr_valid_on_entry = 1;
-            }
-        }
-        const bool makes_one_flag =
-            mnemonic == MNEMONIC_BIT || mnemonic == MNEMONIC_RLCA || mnemonic == MNEMONIC_RRCA;
-        maker = makes_one_flag && !item->keep_flags ? item : nullptr;
-    }
-}
-
 // Whether the flag word may be read, over the instructions' flow graph: a
 // value only ever turns true.
 struct flag_word_flow {
@@ -120,8 +94,33 @@ struct flag_word_flow {
 
 }  // namespace
 
+// bit ends with the btst that made Z, and rlca and rrca with the rotate that
+// made C, unless they merge kept flags into the word: a conditional jump
+// right after them on that flag can read the ccr. (Their other codes are
+// not the Z80's, so the default takes none of them as left in the ccr.)
+void find_single_flags_in_ccr() {
+    const source_item* maker = nullptr;
+    for (source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_LABEL) maker = nullptr;
+        if (item->kind != ITEM_INSTRUCTION) continue;
+        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        if (maker && !item->ccr_valid_on_entry &&
+            (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
+             mnemonic == MNEMONIC_RET)) {
+            const bool zero = equals_nocase(item->operand1, "z") || equals_nocase(item->operand1, "nz");
+            const bool carry = equals_nocase(item->operand1, "c") || equals_nocase(item->operand1, "nc");
+            const mnemonic_id made_by = find_mnemonic(maker->text);
+            if ((made_by == MNEMONIC_BIT && zero) || (made_by != MNEMONIC_BIT && carry)) {
+                item->ccr_valid_on_entry = 1;
+            }
+        }
+        const bool makes_one_flag =
+            mnemonic == MNEMONIC_BIT || mnemonic == MNEMONIC_RLCA || mnemonic == MNEMONIC_RRCA;
+        maker = makes_one_flag && !item->keep_flags ? item : nullptr;
+    }
+}
+
 void drop_unread_flag_saves() {
-    find_single_flags_in_ccr();
     flag_word_flow flow;
     flow.build();
     flow.solve();

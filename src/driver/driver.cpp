@@ -199,7 +199,10 @@ void analyze_program() {
     // Flag liveness takes the flags an instruction keeps as read by it.
     find_kept_flags();
     analyze_flags();
-    if (options.fast) drop_unread_flag_saves();
+    if (options.fast) {
+        find_single_flags_in_ccr();
+        drop_unread_flag_saves();
+    }
     align_instructions();
     track_register_pairs();
     find_return_address_takers();
