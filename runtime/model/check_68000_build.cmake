@@ -1,6 +1,6 @@
 # Compiles each model source for the plain 68000 with the runtime's flags
 # (a warning fails), links them together and checks that the only symbols
-# left to find are the three the host provides.
+# left to find are the host contract's (ti85_host_contract.h).
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(objects)
 foreach(source ${SOURCES})
@@ -22,7 +22,8 @@ endif()
 execute_process(COMMAND ${NM} -u ${WORK_DIR}/model.o OUTPUT_VARIABLE undefined)
 string(REGEX REPLACE "[ \t]*U[ \t]+" "" undefined "${undefined}")
 string(REPLACE "\n" ";" undefined "${undefined}")
-list(REMOVE_ITEM undefined ti85_peek ti85_poke ti85_write "")
+list(REMOVE_ITEM undefined ti85_peek ti85_poke ti85_key_state ti85_next_key ti85_held_key_read
+                           ti85_show_lcd "")
 if(undefined)
   message(FATAL_ERROR "the 68000 model needs symbols nobody provides: ${undefined}")
 endif()
