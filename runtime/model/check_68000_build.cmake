@@ -22,8 +22,11 @@ endif()
 execute_process(COMMAND ${NM} -u ${WORK_DIR}/model.o OUTPUT_VARIABLE undefined)
 string(REGEX REPLACE "[ \t]*U[ \t]+" "" undefined "${undefined}")
 string(REPLACE "\n" ";" undefined "${undefined}")
-list(REMOVE_ITEM undefined ti85_peek ti85_poke ti85_key_state ti85_next_key ti85_held_key_read
-                           ti85_show_lcd "")
+# The functions the host contract declares, read from the header itself.
+file(READ ${SOURCE_DIR}/ti85_host_contract.h contract)
+string(REGEX MATCHALL "ti85_[a-z0-9_]+\\(" provided "${contract}")
+string(REPLACE "(" "" provided "${provided}")
+list(REMOVE_ITEM undefined ${provided} "")
 if(undefined)
   message(FATAL_ERROR "the 68000 model needs symbols nobody provides: ${undefined}")
 endif()
