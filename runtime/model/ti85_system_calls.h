@@ -3,11 +3,13 @@
  * support library's entry (ti85lib2_NNNN, ti85lib3_NNNN). The model's call
  * numbers are the entry numbers, so an entry hands its own number to the
  * model and no list has to keep step with another's order. The converter's
- * names, the library's entries (library/ti85lib.s) and the co-simulation's
- * routines are checked against this list by the tests.
+ * names (src/symbols/definitions.cpp), the model's calls and the
+ * co-simulation's routines are made from this list; a test checks the
+ * library's entries (library/ti85lib.s) against it.
  *
- * Entries 0001, 0007 and 0008 are halt, out and in: no number here may take
- * them. */
+ * The shell header's calls from TR_CHARPUT on are numbered after the first
+ * seventeen. Entries 0001, 0007 and 0008 are halt, out and in: no number
+ * here may take them. */
 #ifndef TI85_SYSTEM_CALLS_H
 #define TI85_SYSTEM_CALLS_H
 
