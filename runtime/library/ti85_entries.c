@@ -1,7 +1,8 @@
 /* What the support library's entries do on the C side: each entry (in
- * ti85lib.s) saved the registers d1-d7, a0-a6 and passes them as an array. */
+ * ti85lib.s) saved the registers d1-d7, a0-a6 and passes them as an array.
+ * The host is reached only through ti85_host_contract.h. */
 #include "../model/ti85_model.h"
-#include "ti85_host.h"
+#include "ti85_entries.h"
 
 /* The registers a library entry saved: d1-d7, then a0-a6; above them the
  * return address of the program's call. */
@@ -11,6 +12,10 @@ enum {
 };
 
 /* A Z80 register lives in the low byte or word of its 68000 register. */
+struct ti85_regs last_regs;
+unsigned short last_ix, last_iy;
+unsigned long last_call_place;
+
 static void set_low_byte(unsigned long *saved, int reg, unsigned char value)
 {
     saved[reg] = (saved[reg] & ~0xFFul) | value;
@@ -23,12 +28,8 @@ static void set_low_word(unsigned long *saved, int reg, unsigned short value)
 
 static void take_status(enum ti85_status status)
 {
-    if (status == TI85_EXIT) end_run(STATUS_DONE);
-    if (status == TI85_NO_KEYS) {
-        say_name();
-        say_place(last_call_place);
-        stop_run(STATUS_NO_KEYS, "stopped: the key script ran out while a key was waited for\n");
-    }
+    if (status == TI85_EXIT) ti85_end_run(TI85_PROGRAM_ENDED);
+    if (status == TI85_NO_KEYS) ti85_end_run(TI85_KEYS_RAN_OUT);
 }
 
 /* The Z80 registers from their 68000 places, for the model and --state. */
@@ -67,7 +68,7 @@ void __rt_call(long call, unsigned long *saved)
 __attribute__((noreturn)) void __rt_finish(unsigned long *saved)
 {
     take_registers(saved);
-    end_run(STATUS_DONE);
+    ti85_end_run(TI85_PROGRAM_ENDED);
 }
 
 /* halt: a run with no keys left ends here, with these registers. */
@@ -76,7 +77,7 @@ void __rt_halt(long unused, const unsigned long *saved)
     (void)unused;
     last_call_place = saved[SAVED_RETURN];
     take_registers(saved);
-    if (ti85_halt() == TI85_NO_KEYS) end_run(STATUS_DONE);
+    if (ti85_halt() == TI85_NO_KEYS) ti85_end_run(TI85_PROGRAM_ENDED);
 }
 
 /* in and out: the port in d1, the byte in the low byte of d7. */
@@ -110,8 +111,8 @@ void __rt_block_move(long step, unsigned long *saved)
     set_low_word(saved, SAVED_D2, 0);
     set_low_word(saved, SAVED_D3, de);
     set_low_word(saved, SAVED_D4, hl);
-    saved[SAVED_A3] = (unsigned long)z80_byte(de);
-    saved[SAVED_A4] = (unsigned long)z80_byte(hl);
+    saved[SAVED_A3] = (unsigned long)ti85_host_byte(de);
+    saved[SAVED_A4] = (unsigned long)ti85_host_byte(hl);
 }
 
 /* ld a,r: a byte that changes from read to read. */

@@ -1,36 +1,11 @@
 | The support library's entries as the converted code calls them (the Z80
 | registers in their 68000 places: A in d7, BC in d2, DE in d3, HL in d4,
-| the flag word at (a0)), and the start-up. Each entry saves every register
-| and hands over to the C side, which calls the TI-85 model.
+| the flag word at (a0)). Each entry saves every register and hands over to
+| the C side, which calls the TI-85 model. The start-up is the host's
+| (linux/linux_start.s on Linux).
 | Standard GNU as syntax: m68k-linux-gnu-as -m68000.
 
         .text
-        .globl  _start
-_start:
-        move.l  %sp,-(%sp)              | argc, argv... for the command line
-        jsr     __rt_start
-        addq.l  #4,%sp
-        move.l  __rt_window,%a0
-        lea     __rt_scratch,%a1
-        moveq   #0,%d2
-        moveq   #0,%d3
-        moveq   #0,%d4
-        moveq   #0,%d5
-        move.l  #0x8346,%d6             | IY: the system flag table, as the ROM keeps it
-        moveq   #0,%d7
-        move.l  #0x8346,-(%sp)
-        jsr     __rt_place
-        addq.l  #4,%sp
-        move.l  %d0,%a6
-        move.l  __rt_window,%a0
-        tst.w   __rt_exact_stack
-        beq.s   1f
-        move.w  __rt_z80_return,-(%sp)  | with exs the top level returns to ___byebye
-        jmp     __entry
-1:      jsr     __entry
-        movem.l %d1-%d7/%a0-%a6,-(%sp)  | the registers at the end, for --state
-        move.l  %sp,-(%sp)
-        jsr     __rt_finish
 
 | An entry under both names, ti85lib2_ without turbo and ti85lib3_ with it.
         .macro  entry number
@@ -39,38 +14,39 @@ ti85lib2_\number:
 ti85lib3_\number:
         .endm
 
-| A system call: d0 the model's call number.
-        .macro  system_call number, call
+| A system call: d0 the model's call number, which is the entry's own
+| (model/ti85_system_calls.h lists them; a test checks this list against it).
+        .macro  system_call number
         entry   \number
-        moveq   #\call,%d0
+        moveq   #0x\number,%d0
         bra     call_model
         .endm
 
-        system_call 0002, 0             | CLEARLCD
-        system_call 0003, 1             | OTH_PAUSE
-        system_call 0004, 2             | TX_CHARPUT
-        system_call 0005, 3             | D_ZT_STR
-        system_call 0006, 4             | GET_KEY
-        system_call 0009, 5             | FIND_PIXEL
-        system_call 000A, 6             | LD_HL_MHL
-        system_call 000B, 7             | D_LM_STR
-        system_call 000C, 8             | M_CHARPUT
-        system_call 000E, 9             | D_ZM_STR
-        system_call 000F, 10            | UNPACK_HL
-        system_call 0010, 11            | CP_HL_DE
-        system_call 0011, 12            | D_HL_DECI
-        system_call 0012, 13            | OTH_EXIT (also ___byebye under exs)
-        system_call 0013, 14            | OTH_ARROW
-        system_call 0014, 15            | OTH_CLEAR
-        system_call 0015, 16            | UNPACK_HL+2
-        system_call 0016, 17            | TR_CHARPUT
-        system_call 0017, 18            | D_LT_STR
-        system_call 0018, 19            | GET_T_CUR
-        system_call 0019, 20            | SCROLL_UP
-        system_call 001A, 21            | CLEARTEXT
-        system_call 001B, 22            | BUSY_ON
-        system_call 001C, 23            | BUSY_OFF
-        system_call 001D, 24            | STORE_KEY
+        system_call 0002                | CLEARLCD
+        system_call 0003                | OTH_PAUSE
+        system_call 0004                | TX_CHARPUT
+        system_call 0005                | D_ZT_STR
+        system_call 0006                | GET_KEY
+        system_call 0009                | FIND_PIXEL
+        system_call 000A                | LD_HL_MHL
+        system_call 000B                | D_LM_STR
+        system_call 000C                | M_CHARPUT
+        system_call 000E                | D_ZM_STR
+        system_call 000F                | UNPACK_HL
+        system_call 0010                | CP_HL_DE
+        system_call 0011                | D_HL_DECI
+        system_call 0012                | OTH_EXIT (also ___byebye under exs)
+        system_call 0013                | OTH_ARROW
+        system_call 0014                | OTH_CLEAR
+        system_call 0015                | UNPACK_HL+2
+        system_call 0016                | TR_CHARPUT
+        system_call 0017                | D_LT_STR
+        system_call 0018                | GET_T_CUR
+        system_call 0019                | SCROLL_UP
+        system_call 001A                | CLEARTEXT
+        system_call 001B                | BUSY_ON
+        system_call 001C                | BUSY_OFF
+        system_call 001D                | STORE_KEY
 
 | C function(d0, saved): the saved registers (d1-d7, a0-a6) go to C as an
 | array it may change, and come back from it.

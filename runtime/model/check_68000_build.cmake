@@ -1,6 +1,6 @@
 # Compiles each model source for the plain 68000 with the runtime's flags
 # (a warning fails), links them together and checks that the only symbols
-# left to find are the three the host provides.
+# left to find are the host contract's (ti85_host_contract.h).
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(objects)
 foreach(source ${SOURCES})
@@ -22,7 +22,11 @@ endif()
 execute_process(COMMAND ${NM} -u ${WORK_DIR}/model.o OUTPUT_VARIABLE undefined)
 string(REGEX REPLACE "[ \t]*U[ \t]+" "" undefined "${undefined}")
 string(REPLACE "\n" ";" undefined "${undefined}")
-list(REMOVE_ITEM undefined ti85_peek ti85_poke ti85_write "")
+# The functions the host contract declares, read from the header itself.
+file(READ ${SOURCE_DIR}/ti85_host_contract.h contract)
+string(REGEX MATCHALL "ti85_[a-z0-9_]+\\(" provided "${contract}")
+string(REPLACE "(" "" provided "${provided}")
+list(REMOVE_ITEM undefined ${provided} "")
 if(undefined)
   message(FATAL_ERROR "the 68000 model needs symbols nobody provides: ${undefined}")
 endif()

@@ -116,9 +116,9 @@ enum ti85_status ti85_call(enum ti85_call call, struct ti85_regs *regs)
     case CALL_CLEARTEXT: ti85_screen_clear(); ti85_text_clear(); break;
     /* Also homes the cursor. Not certain. */
     case CALL_OTH_CLEAR: ti85_screen_clear(); ti85_text_clear(); ti85_text_home(); break;
-    /* The model shows the screens at a pause itself, so that every host
-     * writes them at the same moments. */
-    case CALL_OTH_PAUSE: ti85_write_screens(); return ti85_keys_wait_for_enter();
+    /* The model asks the host to show the LCD at a pause itself, so that
+     * every host shows it at the same moments. */
+    case CALL_OTH_PAUSE: ti85_show_lcd(); return ti85_keys_wait_for_enter();
     case CALL_GET_KEY: return ti85_keys_get_key(&regs->a);
     case CALL_STORE_KEY: ti85_keys_store(regs->a); break;
     case CALL_OTH_EXIT: return TI85_EXIT;

@@ -11,7 +11,7 @@
 #define TI85_TEXT_MEM_AT_START 0u
 
 /* The screen and the text memory start empty, so that what a run shows
- * depends on the program alone; the key script starts again from its top. */
+ * depends on the program alone; the keypad is idle. */
 void ti85_reset(void)
 {
     unsigned int i;
@@ -23,6 +23,6 @@ void ti85_reset(void)
     ti85_text_home();
     ti85_poke(TI85_CURSOR_X, 0);
     ti85_poke(TI85_CURSOR_Y, 0);
-    ti85_keys_rewind();
+    ti85_keys_reset();
     ti85_rom_uses_reset();
 }

@@ -4,27 +4,25 @@
 #include "core/location_counter.h"
 #include "core/nocase.h"
 #include "core/options.h"
+// Plain macro data, shared with the runtime that the output is linked with.
+#include "../../runtime/model/ti85_system_calls.h"
 
 namespace zedmorph {
 
 namespace {
 
 struct system_call {
-    const char* name;
-    const char* number;
+    std::string_view name;
+    std::string_view number;  // the library entry's four hexadecimal digits
 };
 
+// The runtime's one list of the calls: their names here, the library's
+// entries and the model's calls are all made from it. The number is taken
+// as written there, past its "0x".
 constexpr system_call system_calls[] = {
-    {"CLEARLCD", "0002"},   {"OTH_PAUSE", "0003"}, {"TX_CHARPUT", "0004"},
-    {"D_ZT_STR", "0005"},   {"GET_KEY", "0006"},   {"FIND_PIXEL", "0009"},
-    {"LD_HL_MHL", "000A"},  {"D_LM_STR", "000B"},  {"M_CHARPUT", "000C"},
-    {"D_ZM_STR", "000E"},   {"UNPACK_HL", "000F"}, {"CP_HL_DE", "0010"},
-    {"D_HL_DECI", "0011"},  {"OTH_EXIT", "0012"},  {"OTH_ARROW", "0013"},
-    {"OTH_CLEAR", "0014"},  {"UNPACK_HL+2", "0015"},
-    // The shell header's other calls, numbered after the first seventeen.
-    {"TR_CHARPUT", "0016"}, {"D_LT_STR", "0017"},  {"GET_T_CUR", "0018"},
-    {"SCROLL_UP", "0019"},  {"CLEARTEXT", "001A"}, {"BUSY_ON", "001B"},
-    {"BUSY_OFF", "001C"},   {"STORE_KEY", "001D"},
+#define ZEDMORPH_SYSTEM_CALL(name, call, entry) {name, std::string_view(#entry).substr(2)},
+    TI85_SYSTEM_CALLS(ZEDMORPH_SYSTEM_CALL)
+#undef ZEDMORPH_SYSTEM_CALL
 };
 
 }  // namespace
@@ -33,7 +31,7 @@ void init_symbols() {
     symbols.fold_case_of_names(options.nocase != 0);
     const char* library = options.turbo ? "ti85lib3@" : "ti85lib2@";
     for (const system_call& call : system_calls) {
-        define_symbol(SYMBOL_SYSTEM_CALL, call.name, std::string(library) + call.number, nullptr);
+        define_symbol(SYMBOL_SYSTEM_CALL, call.name, std::string(library).append(call.number), nullptr);
     }
 }
 

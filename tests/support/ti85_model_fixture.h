@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ti85_flat_host.h"
-#include "ti85_model.h"
+#include "ti85_host_common.h"
 
 namespace zedmorph {
 
@@ -59,7 +59,7 @@ protected:
     static enum ti85_status call(enum ti85_call which, ti85_regs& regs) { return ti85_call(which, &regs); }
 
     static int keys(const std::string& script) {
-        static std::string kept;  // the model reads the script in place
+        static std::string kept;  // the script is read in place
         kept = script;
         return ti85_set_keys(kept.data(), kept.size());
     }

@@ -10,7 +10,7 @@ ti85_call:
 	movem.l #15416,-(%sp)
 	move.l 8(%fp),%d0
 	move.l 12(%fp),%a2
-	moveq #24,%d1
+	moveq #29,%d1
 	cmp.l %d0,%d1
 	jcs .L2
 	move.l %d0,%d1
@@ -19,13 +19,18 @@ ti85_call:
 	jmp %pc@(2,%d1:w)
 	.balignw 2,0x284c
 .L4:
+	.word .L2-.L4
+	.word .L2-.L4
 	.word .L16-.L4
 	.word .L15-.L4
 	.word .L2-.L4
 	.word .L2-.L4
 	.word .L14-.L4
+	.word .L2-.L4
+	.word .L2-.L4
 	.word .L13-.L4
 	.word .L12-.L4
+	.word .L2-.L4
 	.word .L2-.L4
 	.word .L2-.L4
 	.word .L2-.L4
@@ -45,7 +50,8 @@ ti85_call:
 	.word .L5-.L4
 	.word .L3-.L4
 .L2:
-	moveq #20,%d1
+	subq.l #4,%d0
+	moveq #21,%d1
 	cmp.l %d0,%d1
 	jcs .L5
 	add.l %d0,%d0
@@ -53,15 +59,16 @@ ti85_call:
 	jmp %pc@(2,%d0:w)
 	.balignw 2,0x284c
 .L19:
-	.word .L5-.L19
-	.word .L5-.L19
 	.word .L22-.L19
 	.word .L27-.L19
 	.word .L5-.L19
 	.word .L5-.L19
 	.word .L5-.L19
+	.word .L5-.L19
+	.word .L5-.L19
 	.word .L26-.L19
 	.word .L25-.L19
+	.word .L5-.L19
 	.word .L24-.L19
 	.word .L5-.L19
 	.word .L5-.L19
@@ -83,7 +90,7 @@ ti85_call:
 	unlk %fp
 	rts
 .L15:
-	jsr ti85_write_screens
+	jsr ti85_show_lcd
 	movem.l -32(%fp),#7228
 	unlk %fp
 	jra ti85_keys_wait_for_enter

@@ -1,4 +1,4 @@
-| Generated from runtime/library/ti85_command_line.c by runtime/regenerate-prebuilt: do not edit.
+| Generated from runtime/linux/ti85_command_line.c by runtime/regenerate-prebuilt: do not edit.
 #NO_APP
 	.file	"ti85_command_line.c"
 	.text
@@ -123,7 +123,7 @@ bad_file:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -151,7 +151,7 @@ finish_usage:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -218,7 +218,7 @@ identify_file:
 	addq.l #8,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -290,7 +290,7 @@ read_input_file:
 	move.l %a1,%d2
 	move.l %d4,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -313,7 +313,7 @@ read_input_file:
 	move.l #2048,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -324,7 +324,7 @@ read_input_file:
 	moveq #28,%d2
 	add.l %sp,%d2
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -358,7 +358,7 @@ read_input_file:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -438,7 +438,7 @@ read_command_line:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -450,7 +450,7 @@ read_command_line:
 	moveq #-76,%d2
 	add.l %fp,%d2
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -475,7 +475,7 @@ read_command_line:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -666,7 +666,7 @@ read_command_line:
 	add.l %fp,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -677,7 +677,7 @@ read_command_line:
 	move.l -72(%fp),%d5
 	moveq #106,%d0
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP

@@ -1,4 +1,4 @@
-| Generated from runtime/model/ti85_dumps.c by runtime/regenerate-prebuilt: do not edit.
+| Generated from runtime/host_common/ti85_dumps.c by runtime/regenerate-prebuilt: do not edit.
 #NO_APP
 	.file	"ti85_dumps.c"
 	.text
@@ -7,30 +7,27 @@
 	.string	"lcd"
 .LC1:
 	.string	"\n"
-.LC2:
-	.string	"text"
 	.text
 	.align	2
-	.globl	ti85_write_screens
-	.type	ti85_write_screens, @function
-ti85_write_screens:
+	.type	write_lcd, @function
+write_lcd:
 	lea (-128,%sp),%sp
-	movem.l #15422,-(%sp)
+	movem.l #15420,-(%sp)
 	pea 3.w
 	pea .LC0
-	lea ti85_write,%a2
-	jsr (%a2)
+	lea ti85_write,%a4
+	jsr (%a4)
 	pea 1.w
 	pea .LC1
-	jsr (%a2)
+	jsr (%a4)
 	lea (16,%sp),%sp
 	move.w #-1024,%d3
-	lea ti85_peek,%a4
-	lea (36,%sp),%a3
+	lea ti85_peek,%a3
+	lea (32,%sp),%a5
 	moveq #127,%d4
 	not.b %d4
 .L2:
-	move.l %a3,%a5
+	move.l %a5,%a2
 	moveq #0,%d2
 .L4:
 	move.l %d2,%d0
@@ -38,7 +35,7 @@ ti85_write_screens:
 	add.w %d3,%d0
 	move.w %d0,-(%sp)
 	clr.w -(%sp)
-	jsr (%a4)
+	jsr (%a3)
 	moveq #7,%d5
 	and.l %d2,%d5
 	move.l %d4,%d1
@@ -46,85 +43,117 @@ ti85_write_screens:
 	and.l %d0,%d1
 	addq.l #4,%sp
 	tst.b %d1
-	jeq .L11
+	jeq .L6
 	moveq #35,%d0
-	move.b %d0,(%a5)+
+	move.b %d0,(%a2)+
 	addq.l #1,%d2
 	cmp.l #128,%d2
 	jne .L4
-.L17:
+.L10:
 	move.l %d2,-(%sp)
-	move.l %a3,-(%sp)
-	jsr (%a2)
+	move.l %a5,-(%sp)
+	jsr (%a4)
 	pea 1.w
 	pea .LC1
-	jsr (%a2)
+	jsr (%a4)
 	add.w #16,%d3
 	lea (16,%sp),%sp
 	jne .L2
+	movem.l (%sp)+,#15420
+	lea (128,%sp),%sp
+	rts
+.L6:
+	moveq #46,%d0
+	move.b %d0,(%a2)+
+	addq.l #1,%d2
+	cmp.l #128,%d2
+	jne .L4
+	jra .L10
+	.size	write_lcd, .-write_lcd
+	.section	.rodata.str1.1
+.LC2:
+	.string	"text"
+	.text
+	.align	2
+	.type	write_text_screen, @function
+write_text_screen:
+	lea (-24,%sp),%sp
+	movem.l #14398,-(%sp)
 	pea 4.w
 	pea .LC2
-	jsr (%a2)
+	lea ti85_write,%a5
+	jsr (%a5)
 	pea 1.w
 	pea .LC1
-	jsr (%a2)
-	move.w %a3,%d5
-	neg.w %d5
+	jsr (%a5)
+	moveq #51,%d4
+	add.l %sp,%d4
+	moveq #21,%d3
+	moveq #72,%d0
+	add.l %sp,%d0
+	sub.w %d0,%d3
 	lea (16,%sp),%sp
-	moveq #0,%d4
-	lea (21,%a3),%a6
-.L6:
-	move.l %a3,%a5
-	move.w %d5,%d3
-	add.w #-32545,%d3
-.L9:
-	move.w %d3,%d0
-	add.w %a5,%d0
+	sub.l %a4,%a4
+	lea ti85_peek,%a3
+	lea (56,%sp),%a6
+.L12:
+	move.l %d4,%a2
+	move.w %d3,%d2
+	add.w #-32545,%d2
+.L15:
+	move.w %d2,%d0
+	add.w %a2,%d0
 	move.w %d0,-(%sp)
 	clr.w -(%sp)
-	jsr (%a4)
+	jsr (%a3)
 	move.b %d0,%d1
 	add.b #-32,%d1
 	addq.l #4,%sp
 	cmp.b #94,%d1
-	jls .L8
+	jls .L14
 	tst.b %d0
-	jeq .L12
+	jeq .L17
 	moveq #46,%d0
-.L8:
-	move.b %d0,(%a5)+
-	cmp.l %a6,%a5
-	jne .L9
-.L18:
-	moveq #21,%d0
-	add.l %d0,%d4
+.L14:
+	move.b %d0,(%a2)+
+	cmp.l %a6,%a2
+	jne .L15
+.L21:
+	lea (21,%a4),%a4
 	pea 21.w
-	move.l %a3,-(%sp)
-	jsr (%a2)
+	move.l %d4,-(%sp)
+	jsr (%a5)
 	pea 1.w
 	pea .LC1
-	jsr (%a2)
-	add.w #21,%d5
+	jsr (%a5)
+	add.w #21,%d3
 	lea (16,%sp),%sp
-	cmp.l #168,%d4
-	jne .L6
-	movem.l (%sp)+,#31804
-	lea (128,%sp),%sp
+	cmp.w #168,%a4
+	jne .L12
+	movem.l (%sp)+,#31772
+	lea (24,%sp),%sp
 	rts
-.L11:
-	moveq #46,%d0
-	move.b %d0,(%a5)+
-	addq.l #1,%d2
-	cmp.l #128,%d2
-	jne .L4
-	jra .L17
-.L12:
+.L17:
 	moveq #32,%d0
-	move.b %d0,(%a5)+
-	cmp.l %a6,%a5
-	jne .L9
-	jra .L18
+	move.b %d0,(%a2)+
+	cmp.l %a6,%a2
+	jne .L15
+	jra .L21
+	.size	write_text_screen, .-write_text_screen
+	.align	2
+	.globl	ti85_write_screens
+	.type	ti85_write_screens, @function
+ti85_write_screens:
+	jsr write_lcd
+	jra write_text_screen
 	.size	ti85_write_screens, .-ti85_write_screens
+	.align	2
+	.globl	ti85_show_lcd
+	.type	ti85_show_lcd, @function
+ti85_show_lcd:
+	jsr write_lcd
+	jra write_text_screen
+	.size	ti85_show_lcd, .-ti85_show_lcd
 	.align	2
 	.globl	ti85_write_state
 	.type	ti85_write_state, @function
@@ -201,7 +230,7 @@ ti85_write_memory:
 	moveq #0,%d2
 	move.w 114(%sp),%d2
 	tst.l %d2
-	jeq .L21
+	jeq .L28
 	moveq #0,%d7
 	lea ti85_hex,%a3
 	lea ti85_write,%a5
@@ -212,7 +241,7 @@ ti85_write_memory:
 	moveq #104,%d0
 	add.l %sp,%d0
 	sub.l %d0,%d4
-.L26:
+.L33:
 	move.l #1835363616,47(%sp)
 	pea 51(%sp)
 	pea 4.w
@@ -224,7 +253,7 @@ ti85_write_memory:
 	move.b #58,67(%sp)
 	lea (12,%sp),%sp
 	cmp.l %d2,%d7
-	jcc .L27
+	jcc .L34
 	lea (56,%sp),%a2
 	move.l %a2,%a6
 	move.b #32,(%a6)+
@@ -241,11 +270,11 @@ ti85_write_memory:
 	add.l %a2,%d0
 	lea (16,%sp),%sp
 	cmp.l %d5,%a2
-	jeq .L24
-.L35:
+	jeq .L31
+.L42:
 	addq.l #3,%a2
 	cmp.l %d7,%d2
-	jeq .L23
+	jeq .L30
 	move.w %d3,%d6
 	add.w %d7,%d6
 	move.l %a2,%a6
@@ -263,8 +292,8 @@ ti85_write_memory:
 	add.l %a2,%d0
 	lea (16,%sp),%sp
 	cmp.l %d5,%a2
-	jne .L35
-.L24:
+	jne .L42
+.L31:
 	move.l %d0,-(%sp)
 	pea 51(%sp)
 	jsr (%a5)
@@ -273,14 +302,14 @@ ti85_write_memory:
 	jsr (%a5)
 	lea (16,%sp),%sp
 	cmp.l %d7,%d2
-	jhi .L26
-.L21:
+	jhi .L33
+.L28:
 	movem.l (%sp)+,#31996
 	lea (60,%sp),%sp
 	rts
-.L27:
+.L34:
 	moveq #9,%d0
-.L23:
+.L30:
 	move.l %d0,-(%sp)
 	pea 51(%sp)
 	jsr (%a5)

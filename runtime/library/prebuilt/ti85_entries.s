@@ -22,10 +22,6 @@ take_registers:
 	move.w 22(%a0),last_iy
 	rts
 	.size	take_registers, .-take_registers
-	.section	.rodata.str1.1,"aMS",@progbits,1
-.LC0:
-	.string	"stopped: the key script ran out while a key was waited for\n"
-	.text
 	.align	2
 	.globl	__rt_call
 	.type	__rt_call, @function
@@ -65,14 +61,10 @@ __rt_call:
 	rts
 .L9:
 	clr.l -(%sp)
-	jsr end_run
+	jsr ti85_end_run
 .L10:
-	jsr say_name
-	move.l last_call_place,-(%sp)
-	jsr say_place
-	pea .LC0
-	pea 2.w
-	jsr stop_run
+	pea 1.w
+	jsr ti85_end_run
 	.size	__rt_call, .-__rt_call
 	.align	2
 	.globl	__rt_finish
@@ -81,7 +73,7 @@ __rt_finish:
 	move.l 4(%sp),-(%sp)
 	jsr take_registers
 	clr.l -(%sp)
-	jsr end_run
+	jsr ti85_end_run
 	.size	__rt_finish, .-__rt_finish
 	.align	2
 	.globl	__rt_halt
@@ -109,7 +101,7 @@ __rt_halt:
 	rts
 .L17:
 	clr.l -(%sp)
-	jsr end_run
+	jsr ti85_end_run
 	.size	__rt_halt, .-__rt_halt
 	.align	2
 	.globl	__rt_port_in
@@ -194,7 +186,7 @@ __rt_block_move:
 	and.l #65535,%d4
 	move.w %d4,14(%a2)
 	move.l %d7,-(%sp)
-	lea z80_byte,%a3
+	lea ti85_host_byte,%a3
 	jsr (%a3)
 	move.l %a0,40(%a2)
 	move.l %d4,-(%sp)
@@ -234,4 +226,29 @@ __rt_random:
 	.size	seed.0, 4
 seed.0:
 	.long	625341585
+	.globl	last_call_place
+	.section	.bss
+	.align	2
+	.type	last_call_place, @object
+	.size	last_call_place, 4
+last_call_place:
+	.zero	4
+	.globl	last_iy
+	.align	2
+	.type	last_iy, @object
+	.size	last_iy, 2
+last_iy:
+	.zero	2
+	.globl	last_ix
+	.align	2
+	.type	last_ix, @object
+	.size	last_ix, 2
+last_ix:
+	.zero	2
+	.globl	last_regs
+	.align	2
+	.type	last_regs, @object
+	.size	last_regs, 10
+last_regs:
+	.zero	10
 	.section	.note.GNU-stack,"",@progbits

@@ -1,4 +1,4 @@
-| Generated from runtime/library/ti85_host.c by runtime/regenerate-prebuilt: do not edit.
+| Generated from runtime/linux/ti85_host.c by runtime/regenerate-prebuilt: do not edit.
 #NO_APP
 	.file	"ti85_host.c"
 	.text
@@ -95,9 +95,9 @@ ti85_write:
 	jra say_error
 	.size	ti85_write, .-ti85_write
 	.align	2
-	.globl	z80_byte
-	.type	z80_byte, @function
-z80_byte:
+	.globl	ti85_host_byte
+	.type	ti85_host_byte, @function
+ti85_host_byte:
 	move.l 4(%sp),%d0
 	tst.w %d0
 	jge .L32
@@ -122,7 +122,7 @@ z80_byte:
 	add.l %d0,%a0
 	move.l %a0,%d0
 	rts
-	.size	z80_byte, .-z80_byte
+	.size	ti85_host_byte, .-ti85_host_byte
 	.align	2
 	.globl	ti85_peek
 	.type	ti85_peek, @function
@@ -198,7 +198,7 @@ end_run:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -212,7 +212,7 @@ end_run:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -226,7 +226,7 @@ end_run:
 	move.l #2625,%d2
 	move.l #420,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -239,7 +239,7 @@ end_run:
 	move.l %d6,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -257,7 +257,7 @@ end_run:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -305,7 +305,7 @@ end_run:
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -432,12 +432,33 @@ stop_run:
 	.size	stop_run, .-stop_run
 	.section	.rodata.str1.1
 .LC3:
-	.string	"stopped: "
+	.string	"stopped: the key script ran out while a key was waited for\n"
+	.text
+	.align	2
+	.globl	ti85_end_run
+	.type	ti85_end_run, @function
+ti85_end_run:
+	moveq #1,%d0
+	cmp.l 4(%sp),%d0
+	jeq .L114
+	clr.l -(%sp)
+	jsr end_run
+.L114:
+	jsr say_name
+	move.l last_call_place,-(%sp)
+	jsr say_place
+	pea .LC3
+	pea 2.w
+	jsr stop_run
+	.size	ti85_end_run, .-ti85_end_run
+	.section	.rodata.str1.1
 .LC4:
-	.string	"the program jumped into the ROM\n"
+	.string	"stopped: "
 .LC5:
-	.string	"the stack overflowed (more than 256 KB of calls and pushes that were not undone)\n"
+	.string	"the program jumped into the ROM\n"
 .LC6:
+	.string	"the stack overflowed (more than 256 KB of calls and pushes that were not undone)\n"
+.LC7:
 	.string	"the program reached outside the modelled memory (bus error, segmentation fault or illegal instruction)\n"
 	.text
 	.align	2
@@ -448,37 +469,37 @@ on_fault:
 	jsr say_name
 	move.l 26(%a2),%d0
 	cmp.l #__rt_rom_sink,%d0
-	jcs .L111
+	jcs .L116
 	cmp.l #__rt_rom_sink_end,%d0
-	jls .L115
-.L111:
+	jls .L120
+.L116:
 	move.l %d0,-(%sp)
 	jsr (say_interrupted_place.isra.0)
-	pea .LC3
+	pea .LC4
 	jsr say_error
 	move.l stack_floor,%d0
 	add.l #4096,%d0
 	addq.l #8,%sp
 	cmp.l 4(%a2),%d0
-	jls .L112
-	pea .LC5
+	jls .L117
+	pea .LC6
 	pea 6.w
 	jsr stop_run
-.L112:
-	pea .LC6
+.L117:
+	pea .LC7
 	pea 4.w
 	jsr stop_run
-.L115:
+.L120:
 	move.l 8(%a2),-(%sp)
 	jsr say_place_of_instruction
-	pea .LC3
-	jsr say_error
 	pea .LC4
+	jsr say_error
+	pea .LC5
 	pea 4.w
 	jsr stop_run
 	.size	on_fault, .-on_fault
 	.section	.rodata.str1.1
-.LC7:
+.LC8:
 	.string	"the step limit was reached (the program did not end)\n"
 	.text
 	.align	2
@@ -488,14 +509,14 @@ on_alarm:
 	move.l 12(%sp),%a0
 	move.l 26(%a0),-(%sp)
 	jsr (say_interrupted_place.isra.0)
-	pea .LC3
+	pea .LC4
 	jsr say_error
-	pea .LC7
+	pea .LC8
 	pea 3.w
 	jsr stop_run
 	.size	on_alarm, .-on_alarm
 	.section	.rodata.str1.1
-.LC8:
+.LC9:
 	.string	"zedmorph-run: stopped: the program ran into the runtime's start-up\n"
 	.text
 	.align	2
@@ -508,7 +529,7 @@ __rt_start:
 	clr.l 24(%sp)
 	clr.l 28(%sp)
 	move.l (started.0),%d5
-	jne .L136
+	jne .L141
 	moveq #1,%d0
 	move.l %d0,(started.0)
 	moveq #75,%d0
@@ -517,14 +538,14 @@ __rt_start:
 	add.l %sp,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
 	jsr ti85_reset
 	move.l __rt_window,%a0
 	tst.w __rt_turbo.l
-	jne .L137
+	jne .L142
 	move.b __rt_program_addr+1,7228(%a0)
 	move.w __rt_program_addr,%d0
 	lsr.w #8,%d0
@@ -544,8 +565,8 @@ __rt_start:
 	jsr ti85_set_keys
 	lea (20,%sp),%sp
 	tst.l %d0
-	jne .L138
-.L122:
+	jne .L143
+.L127:
 	clr.l model_writes_errors
 	move.l #signal_stack,32(%sp)
 	clr.l 36(%sp)
@@ -559,7 +580,7 @@ __rt_start:
 	move.l #4096,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -569,7 +590,7 @@ __rt_start:
 	add.l %sp,%d1
 	moveq #0,%d2
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -586,7 +607,7 @@ __rt_start:
 	add.l %sp,%d2
 	moveq #8,%d4
 #APP
-| 61 "library/linux_syscalls.h" 1
+| 61 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -599,7 +620,7 @@ __rt_start:
 	not.b %d0
 	moveq #14,%d1
 #APP
-| 61 "library/linux_syscalls.h" 1
+| 61 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -613,7 +634,7 @@ __rt_start:
 	not.b %d0
 	moveq #4,%d1
 #APP
-| 61 "library/linux_syscalls.h" 1
+| 61 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -626,7 +647,7 @@ __rt_start:
 	not.b %d0
 	moveq #7,%d1
 #APP
-| 61 "library/linux_syscalls.h" 1
+| 61 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -639,47 +660,47 @@ __rt_start:
 	not.b %d0
 	moveq #11,%d1
 #APP
-| 61 "library/linux_syscalls.h" 1
+| 61 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
 	move.l (%a3),%d0
-	jeq .L123
+	jeq .L128
 	moveq #0,%d1
-.L125:
+.L130:
 	addq.l #1,%d1
 	cmp.l #1000000,%d0
-	jcs .L133
+	jcs .L138
 	add.l #-1000000,%d0
-	jne .L125
-.L133:
+	jne .L130
+.L138:
 	move.l %d1,%d5
-.L123:
+.L128:
 	moveq #27,%d0
 	move.l %d5,%d1
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
 	movem.l (%sp)+,#3132
 	lea (28,%sp),%sp
 	rts
-.L138:
+.L143:
 	moveq #8,%d0
 	not.b %d0
 	moveq #5,%d1
 	moveq #0,%d2
 	moveq #0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
-	jra .L122
-.L137:
+	jra .L127
+.L142:
 	move.b __rt_program_addr+1,-29636(%a0)
 	move.w __rt_program_addr,%d0
 	lsr.w #8,%d0
@@ -699,10 +720,10 @@ __rt_start:
 	jsr ti85_set_keys
 	lea (20,%sp),%sp
 	tst.l %d0
-	jeq .L122
-	jra .L138
-.L136:
-	pea .LC8
+	jeq .L127
+	jra .L143
+.L141:
+	pea .LC9
 	pea 4.w
 	jsr stop_run
 	.size	__rt_start, .-__rt_start
@@ -711,20 +732,20 @@ __rt_start:
 	.type	__rt_place, @function
 __rt_place:
 	tst.w 6(%sp)
-	jge .L145
+	jge .L150
 	move.l 4(%sp),%d0
 	tst.w __rt_turbo.l
-	jne .L146
+	jne .L151
 	add.l #4096,%d0
 	and.l #32767,%d0
 	add.l __rt_window,%d0
 	rts
-.L145:
+.L150:
 	moveq #0,%d0
 	move.w __rt_rom_sink_base,%d0
 	add.l #__rt_rom_sink,%d0
 	rts
-.L146:
+.L151:
 	or.l #-32768,%d0
 	add.l __rt_window,%d0
 	rts
@@ -749,30 +770,6 @@ header.1:
 	.size	output_failed, 4
 output_failed:
 	.zero	4
-	.globl	last_call_place
-	.align	2
-	.type	last_call_place, @object
-	.size	last_call_place, 4
-last_call_place:
-	.zero	4
-	.globl	last_iy
-	.align	2
-	.type	last_iy, @object
-	.size	last_iy, 2
-last_iy:
-	.zero	2
-	.globl	last_ix
-	.align	2
-	.type	last_ix, @object
-	.size	last_ix, 2
-last_ix:
-	.zero	2
-	.globl	last_regs
-	.align	2
-	.type	last_regs, @object
-	.size	last_regs, 10
-last_regs:
-	.zero	10
 	.local	signal_stack
 	.comm	signal_stack,65536,1
 	.local	stack_floor

@@ -1,4 +1,4 @@
-| Generated from runtime/library/ti85_messages.c by runtime/regenerate-prebuilt: do not edit.
+| Generated from runtime/linux/ti85_messages.c by runtime/regenerate-prebuilt: do not edit.
 #NO_APP
 	.file	"ti85_messages.c"
 	.text
@@ -18,7 +18,7 @@ write_all:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -60,7 +60,7 @@ say_error:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -97,7 +97,7 @@ say_name:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -148,7 +148,7 @@ say_hex4:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -206,7 +206,7 @@ say_escaped:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -234,7 +234,7 @@ say_escaped:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP
@@ -293,7 +293,7 @@ say_input_text:
 	move.l %a1,%d2
 	move.l %a0,%d3
 #APP
-| 50 "library/linux_syscalls.h" 1
+| 50 "linux/linux_syscalls.h" 1
 	trap #0
 | 0 "" 2
 #NO_APP

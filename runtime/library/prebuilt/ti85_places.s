@@ -1,4 +1,4 @@
-| Generated from runtime/library/ti85_places.c by runtime/regenerate-prebuilt: do not edit.
+| Generated from runtime/linux/ti85_places.c by runtime/regenerate-prebuilt: do not edit.
 #NO_APP
 	.file	"ti85_places.c"
 	.text

@@ -33,7 +33,7 @@ ti85_reset:
 	clr.l -(%sp)
 	move.l #33588,-(%sp)
 	jsr (%a2)
-	jsr ti85_keys_rewind
+	jsr ti85_keys_reset
 	lea (24,%sp),%sp
 	move.l (%sp)+,%d2
 	move.l (%sp)+,%a2

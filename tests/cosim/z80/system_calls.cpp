@@ -12,34 +12,54 @@ constexpr std::uint16_t private_entry(enum ti85_call call)
     return static_cast<std::uint16_t>(0x3F00 + call);
 }
 
+// The name a source uses for a call, from the runtime's one list of them.
+// UNPACK_HL+2 is no name of its own: the same routine entered past its
+// `ld a,10`, so a source writes it as an expression.
+constexpr std::string_view call_name(enum ti85_call call)
+{
+#define TI85_CALL_NAME(name, call_id, entry) \
+    if (call == CALL_##call_id) return std::string_view(name).find('+') == std::string_view::npos ? name : "";
+    TI85_SYSTEM_CALLS(TI85_CALL_NAME)
+#undef TI85_CALL_NAME
+    return "";
+}
+
+constexpr system_call routine(enum ti85_call call, int rom_call_index, std::uint16_t address)
+{
+    return system_call{call_name(call), call, rom_call_index, address};
+}
+
+constexpr system_call private_routine(enum ti85_call call, int rom_call_index)
+{
+    return routine(call, rom_call_index, private_entry(call));
+}
+
 constexpr std::array system_call_table{
-    system_call{"TX_CHARPUT", CALL_TX_CHARPUT, 0x00, private_entry(CALL_TX_CHARPUT)},
-    system_call{"D_LT_STR", CALL_D_LT_STR, 0x01, private_entry(CALL_D_LT_STR)},
-    system_call{"M_CHARPUT", CALL_M_CHARPUT, 0x02, private_entry(CALL_M_CHARPUT)},
-    system_call{"D_ZM_STR", CALL_D_ZM_STR, 0x03, private_entry(CALL_D_ZM_STR)},
-    system_call{"D_LM_STR", CALL_D_LM_STR, 0x04, private_entry(CALL_D_LM_STR)},
-    system_call{"GET_T_CUR", CALL_GET_T_CUR, 0x05, private_entry(CALL_GET_T_CUR)},
-    system_call{"SCROLL_UP", CALL_SCROLL_UP, 0x06, private_entry(CALL_SCROLL_UP)},
-    system_call{"TR_CHARPUT", CALL_TR_CHARPUT, 0x07, private_entry(CALL_TR_CHARPUT)},
-    system_call{"CLEARLCD", CALL_CLEARLCD, 0x08, private_entry(CALL_CLEARLCD)},
-    system_call{"D_HL_DECI", CALL_D_HL_DECI, 0x09, private_entry(CALL_D_HL_DECI)},
-    system_call{"CLEARTEXT", CALL_CLEARTEXT, 0x0A, private_entry(CALL_CLEARTEXT)},
-    system_call{"D_ZT_STR", CALL_D_ZT_STR, 0x0B, private_entry(CALL_D_ZT_STR)},
-    system_call{"BUSY_OFF", CALL_BUSY_OFF, 0x0C, private_entry(CALL_BUSY_OFF)},
-    system_call{"BUSY_ON", CALL_BUSY_ON, 0x0D, private_entry(CALL_BUSY_ON)},
-    system_call{"FIND_PIXEL", CALL_FIND_PIXEL, 0x80, private_entry(CALL_FIND_PIXEL)},
-    system_call{"LD_HL_MHL", CALL_LD_HL_MHL, -1, 0x0033},
-    system_call{"CP_HL_DE", CALL_CP_HL_DE, -1, 0x008E},
-    system_call{"UNPACK_HL", CALL_UNPACK_HL, -1, 0x009A},
-    // UNPACK_HL+2 is no name of its own: the same routine entered past its
-    // `ld a,10`, so a source writes it as an expression.
-    system_call{"", CALL_UNPACK_HL_2, -1, 0x009C},
-    system_call{"GET_KEY", CALL_GET_KEY, -1, 0x01BE},
-    system_call{"STORE_KEY", CALL_STORE_KEY, -1, 0x01B1},
-    system_call{"OTH_PAUSE", CALL_OTH_PAUSE, -1, private_entry(CALL_OTH_PAUSE)},
-    system_call{"OTH_EXIT", CALL_OTH_EXIT, -1, private_entry(CALL_OTH_EXIT)},
-    system_call{"OTH_ARROW", CALL_OTH_ARROW, -1, private_entry(CALL_OTH_ARROW)},
-    system_call{"OTH_CLEAR", CALL_OTH_CLEAR, -1, private_entry(CALL_OTH_CLEAR)},
+    private_routine(CALL_TX_CHARPUT, 0x00),
+    private_routine(CALL_D_LT_STR, 0x01),
+    private_routine(CALL_M_CHARPUT, 0x02),
+    private_routine(CALL_D_ZM_STR, 0x03),
+    private_routine(CALL_D_LM_STR, 0x04),
+    private_routine(CALL_GET_T_CUR, 0x05),
+    private_routine(CALL_SCROLL_UP, 0x06),
+    private_routine(CALL_TR_CHARPUT, 0x07),
+    private_routine(CALL_CLEARLCD, 0x08),
+    private_routine(CALL_D_HL_DECI, 0x09),
+    private_routine(CALL_CLEARTEXT, 0x0A),
+    private_routine(CALL_D_ZT_STR, 0x0B),
+    private_routine(CALL_BUSY_OFF, 0x0C),
+    private_routine(CALL_BUSY_ON, 0x0D),
+    private_routine(CALL_FIND_PIXEL, 0x80),
+    routine(CALL_LD_HL_MHL, -1, 0x0033),
+    routine(CALL_CP_HL_DE, -1, 0x008E),
+    routine(CALL_UNPACK_HL, -1, 0x009A),
+    routine(CALL_UNPACK_HL_2, -1, 0x009C),
+    routine(CALL_GET_KEY, -1, 0x01BE),
+    routine(CALL_STORE_KEY, -1, 0x01B1),
+    private_routine(CALL_OTH_PAUSE, -1),
+    private_routine(CALL_OTH_EXIT, -1),
+    private_routine(CALL_OTH_ARROW, -1),
+    private_routine(CALL_OTH_CLEAR, -1),
 };
 
 constexpr std::array shell_entry_table{

@@ -21,7 +21,8 @@ const system_call* find_system_call(std::string_view name);
 const system_call* system_call_at(std::uint16_t address);
 
 // Every routine by name; the rewrite predefines the names a source uses
-// without defining them.
+// without defining them. Every call of the runtime's list is here once (a
+// test checks it).
 std::span<const system_call> system_calls();
 
 // The shell's fixed entry points: ROM_CALL, and the call and jump macros

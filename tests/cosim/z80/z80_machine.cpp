@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "system_calls.h"
+#include "ti85_host_common.h"
 #include "ti85_memory_map.h"
-#include "ti85_model.h"
 
 namespace cosim {
 namespace {
@@ -272,8 +272,8 @@ run_outcome run_on_z80(const z80_image& image, const run_request& request)
     machine m;
     m.memory = image.memory;
     current = &m;
-    // The model reads the script in place: a new one goes in before the
-    // reset (which starts the script again), and none is left behind.
+    // The key script is read in place: a new one goes in (from its first
+    // entry) before the reset, and none is left behind.
     run_outcome outcome;
     int keys_read = ti85_set_keys(request.keys.data(), request.keys.size());
     ti85_reset();

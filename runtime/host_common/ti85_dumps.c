@@ -1,8 +1,9 @@
 /* The text forms of the screens, the registers and memory that a run writes,
- * byte for byte alike on the 68000 and the Z80 side. */
-#include "ti85_model.h"
-#include "ti85_memory_map.h"
-#include "ti85_number_text.h"
+ * byte for byte alike on the 68000 and the Z80 side; and the display of a
+ * host that shows the screens as text. */
+#include "ti85_host_common.h"
+#include "../model/ti85_memory_map.h"
+#include "../model/ti85_number_text.h"
 
 static void write_line(const char *text, unsigned long length)
 {
@@ -43,6 +44,13 @@ void ti85_write_screens(void)
 {
     write_lcd();
     write_text_screen();
+}
+
+/* The screens at every pause, so that every host writes them at the same
+ * moments. */
+void ti85_show_lcd(void)
+{
+    ti85_write_screens();
 }
 
 /* "A=%02X BC=%04X DE=%04X HL=%04X IX=%04X IY=%04X\n" */

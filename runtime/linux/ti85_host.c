@@ -1,7 +1,8 @@
 /* The host side of a converted program on 68000 Linux: the Z80 memory as
  * the include file lays it out, the end of the run, and the traps that end
  * a run gone wrong, each naming the place in the source where it stopped.
- * The TI-85 itself is the model; the command line is ti85_command_line.c. */
+ * The TI-85 itself is the model, its keys and screens host_common's; the
+ * command line is ti85_command_line.c, the start-up linux_start.s. */
 #include "../model/ti85_memory_map.h"
 #include "../model/ti85_model.h"
 #include "linux_syscalls.h"
@@ -37,9 +38,6 @@ static char key_script[KEY_SCRIPT_SIZE];
 static unsigned long stack_floor;  /* below it the stack has overflowed */
 static char signal_stack[SIGNAL_STACK_SIZE];
 
-struct ti85_regs last_regs;
-unsigned short last_ix, last_iy;
-unsigned long last_call_place;
 int output_failed;
 
 static unsigned long text_length(const char *text)
@@ -72,7 +70,7 @@ void ti85_write(const char *text, unsigned long length)
  * stands for Z80 $F000 and the RAM is folded ($F000-$FFFF first, then
  * $8000-$EFFF); with turbo a0 stands for Z80 $10000. An address below $8000
  * (ROM) leads where __ADDR leads it, to bytes that read 0. */
-unsigned char *z80_byte(unsigned short address)
+unsigned char *ti85_host_byte(unsigned short address)
 {
     if (address < TI85_RAM_START) return __rt_rom_sink + __rt_rom_sink_base;
     if (__rt_turbo) return __rt_window - 0x8000 + (address & 0x7FFF);
@@ -83,14 +81,14 @@ unsigned char *z80_byte(unsigned short address)
  * ignored, and both are counted (at no known place in the program). */
 unsigned char ti85_peek(unsigned short address)
 {
-    if (address >= TI85_RAM_START) return *z80_byte(address);
+    if (address >= TI85_RAM_START) return *ti85_host_byte(address);
     ti85_rom_use(0);
     return 0;
 }
 
 void ti85_poke(unsigned short address, unsigned char value)
 {
-    if (address >= TI85_RAM_START) *z80_byte(address) = value;
+    if (address >= TI85_RAM_START) *ti85_host_byte(address) = value;
     else ti85_rom_use(0);
 }
 
@@ -147,6 +145,16 @@ __attribute__((noreturn)) void end_run(int status)
     }
     linux_call3(SYS_EXIT_GROUP, status, 0, 0);
     for (;;) {}
+}
+
+__attribute__((noreturn)) void ti85_end_run(enum ti85_run_end how)
+{
+    if (how == TI85_KEYS_RAN_OUT) {
+        say_name();
+        say_place(last_call_place);
+        stop_run(STATUS_NO_KEYS, "stopped: the key script ran out while a key was waited for\n");
+    }
+    end_run(STATUS_DONE);
 }
 
 __attribute__((noreturn)) void stop_run(int status, const char *message)
@@ -270,4 +278,4 @@ void __rt_start(long *stack)
 }
 
 /* The 68000 address of a Z80 address, for the start-up's IY. */
-unsigned long __rt_place(unsigned long address) { return (unsigned long)z80_byte((unsigned short)address); }
+unsigned long __rt_place(unsigned long address) { return (unsigned long)ti85_host_byte((unsigned short)address); }

@@ -1,6 +1,7 @@
 /* A host for the model on a PC: the Z80's 64 KB as one flat array, and the
  * model's output sent to a function the caller picks (standard output until
- * one is set). For the Z80-side harness and the model's tests. */
+ * one is set); the keys and the display are host_common's. For the model's
+ * tests. */
 #ifndef TI85_FLAT_HOST_H
 #define TI85_FLAT_HOST_H
 

@@ -1,25 +1,16 @@
-/* Shared by the host side of the runtime (ti85_host.c and its neighbours)
- * and the library entries (ti85_entries.c). */
+/* Shared by the runtime's host for 68000 Linux: ti85_host.c and its
+ * neighbours. The registers at the last library call and its place are the
+ * entries' (library/ti85_entries.h). */
 #ifndef TI85_HOST_H
 #define TI85_HOST_H
 
-#include "../model/ti85_model.h"
+#include "../host_common/ti85_host_common.h"
+#include "../library/ti85_entries.h"
 
 enum exit_status {
     STATUS_DONE = 0, STATUS_USAGE = 1, STATUS_NO_KEYS = 2, STATUS_STEPS = 3,
     STATUS_OUTSIDE = 4, STATUS_BAD_KEYS = 5, STATUS_STACK = 6, STATUS_WRITE = 7
 };
-
-/* The registers at the last library call (or at the end), for --state. */
-extern struct ti85_regs last_regs;
-extern unsigned short last_ix, last_iy;
-
-/* The return address of the last library call: where the program was when
- * the run stops inside the library. */
-extern unsigned long last_call_place;
-
-/* The 68000 byte that holds a Z80 address. */
-unsigned char *z80_byte(unsigned short address);
 
 /* The end of the run: the screens, the state and the dumps, then the exit
  * status; stop_run first writes message to standard error, with the

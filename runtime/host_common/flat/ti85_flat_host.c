@@ -1,5 +1,5 @@
 #include "ti85_flat_host.h"
-#include "ti85_model.h"
+#include "ti85_host_common.h"
 
 #include <stdio.h>
 
