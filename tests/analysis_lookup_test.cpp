@@ -3,8 +3,8 @@
 #include <string>
 
 #include "analysis/operand_shape.h"
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 namespace {

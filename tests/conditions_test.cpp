@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "codegen/conditions.h"
+#include "z80/conditions.h"
 
 namespace zedmorph {
 namespace {

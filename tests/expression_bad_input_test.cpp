@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "codegen/conditions.h"
-#include "codegen/operand.h"
+#include "z80/conditions.h"
+#include "z80/operand.h"
 #include "core/blanks.h"
 #include "core/item_list.h"
 #include "core/options.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "codegen/operand.h"
+#include "z80/operand.h"
 #include "core/blanks.h"
 
 namespace zedmorph {

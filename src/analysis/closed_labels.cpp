@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "analysis/jump_target.h"
-#include "codegen/conditions.h"
-#include "codegen/mnemonic.h"
+#include "z80/conditions.h"
+#include "z80/mnemonic.h"
 #include "parser/name_scan.h"
 #include "symbols/symbol_table.h"
 

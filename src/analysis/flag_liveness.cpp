@@ -8,9 +8,9 @@
 #include "analysis/jump_target.h"
 #include "analysis/kept_flags.h"
 #include "analysis/operand_shape.h"
-#include "codegen/conditions.h"
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
+#include "z80/conditions.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 #include "core/options.h"
 
 namespace zedmorph {

@@ -1,6 +1,6 @@
 #include "analysis/jump_target.h"
 
-#include "codegen/operand.h"
+#include "z80/operand.h"
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"
 

@@ -8,8 +8,8 @@
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
-#include "codegen/conditions.h"
-#include "codegen/mnemonic.h"
+#include "z80/conditions.h"
+#include "z80/mnemonic.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
 

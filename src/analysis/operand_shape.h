@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "codegen/operand.h"
+#include "z80/operand.h"
 #include "core/text_map.h"
 
 namespace zedmorph {

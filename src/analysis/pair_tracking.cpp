@@ -11,8 +11,8 @@
 #include "analysis/jump_target.h"
 #include "analysis/operand_shape.h"
 #include "analysis/patched_operands.h"
-#include "codegen/conditions.h"
-#include "codegen/mnemonic.h"
+#include "z80/conditions.h"
+#include "z80/mnemonic.h"
 #include "core/options.h"
 
 namespace zedmorph {

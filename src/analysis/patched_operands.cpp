@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "codegen/operand.h"
+#include "z80/operand.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "expr/linear_expr.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"

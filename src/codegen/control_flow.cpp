@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "codegen/conditions.h"
+#include "z80/conditions.h"
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"

@@ -5,8 +5,8 @@
 // operand2. No family changes the item's texts.
 #pragma once
 
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 #include "core/item_list.h"
 
 namespace zedmorph {

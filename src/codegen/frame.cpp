@@ -1,6 +1,6 @@
 #include "codegen/frame.h"
 
-#include "codegen/operand.h"
+#include "z80/operand.h"
 #include "core/output.h"
 
 namespace zedmorph {

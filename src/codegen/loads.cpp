@@ -7,7 +7,7 @@
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
-#include "codegen/mnemonic.h"
+#include "z80/mnemonic.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"

@@ -5,7 +5,7 @@
 #include "analysis/return_addresses.h"
 #include "codegen/families.h"
 #include "codegen/fast_forms.h"
-#include "codegen/mnemonic.h"
+#include "z80/mnemonic.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "core/source_origin.h"

@@ -1,4 +1,4 @@
-#include "codegen/conditions.h"
+#include "z80/conditions.h"
 
 #include "core/nocase.h"
 

@@ -1,4 +1,4 @@
-#include "codegen/operand.h"
+#include "z80/operand.h"
 
 #include <algorithm>
 
