@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "analysis/operand_shape.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
 
@@ -41,15 +40,14 @@ TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
         "i",      "r",       "nz",      "(x)+(y)",  "((x)+1)", "((x)",     "a b",    "h l",
         "&&hl",   "table0",  "5",       "1+2",      "x y z w", "ab\tcd",   "iy+2",   "(hl",
     };
-    operand_shapes shapes;
-    for (int round = 0; round < 2; ++round) {
-        for (const std::string& operand : operands) {
-            operand_info info = classify_operand(operand);
-            operand_shape shape = shapes.of(operand);
-            EXPECT_EQ(info.kind, shape.kind) << "[" << operand << "]";
-            EXPECT_EQ(info.reg, shape.reg) << "[" << operand << "]";
-            EXPECT_EQ(info.part, shape.part) << "[" << operand << "]";
-        }
+    for (const std::string& operand : operands) {
+        operand_info info = classify_operand(operand);
+        operand_shape shape = decode_operand(operand);
+        EXPECT_EQ(info.kind, shape.kind) << "[" << operand << "]";
+        EXPECT_EQ(info.reg, shape.reg) << "[" << operand << "]";
+        EXPECT_EQ(info.part, shape.part) << "[" << operand << "]";
+        EXPECT_EQ(info.malformed, shape.malformed) << "[" << operand << "]";
+        EXPECT_EQ(info.text, operand_text(shape, operand)) << "[" << operand << "]";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -30,7 +31,7 @@ protected:
         fresh_run::SetUp();
         for (const char* name : {"label", "Label", "code"}) {
             define_label(name);
-            item_append(ITEM_INSTRUCTION, "nop");
+            append_instruction("nop");
         }
         define_equate("port", "= $8000");
     }

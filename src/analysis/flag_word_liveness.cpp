@@ -6,10 +6,10 @@
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
 #include "analysis/patched_operands.h"
-#include "z80/conditions.h"
-#include "z80/mnemonic.h"
 #include "core/item_list.h"
-#include "core/nocase.h"
+#include "z80/conditions.h"
+#include "z80/effects.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
@@ -26,35 +26,35 @@ struct word_use {
 // them there; every other reader of the flags goes to the word.
 word_use use_of(const source_item& item) {
     word_use use;
-    const mnemonic_id mnemonic = find_mnemonic(item.text);
-    const bool transfer = mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR ||
-                          mnemonic == MNEMONIC_CALL || mnemonic == MNEMONIC_RET ||
-                          mnemonic == MNEMONIC_DJNZ;
-    const bool conditional = transfer && mnemonic != MNEMONIC_DJNZ &&
-                             !condition_skip_branch(item.operand1).empty();
+    const instruction_effect effect = effect_of(item);
+    const bool transfer = is_transfer(effect.transfer);
+    const bool conditional = effect.conditional;
     if (item.flags_read == 1) use.reads = !(conditional && item.ccr_valid_on_entry);
     use.writes = item.flags_written == FLAGS_ALL && item.flags_read == 0;
     if (item.flags_read == 0) return use;
     if (!transfer) {
         // rst, reti and whatever else leaves by a way not followed here.
-        if (item.flags_read == -1) use.flow = mnemonic == MNEMONIC_RETI ? FLOW_RETURN : FLOW_ANYWHERE;
+        if (item.flags_read == -1) {
+            use.flow = effect.transfer == TRANSFER_INTERRUPT_RETURN ? FLOW_RETURN : FLOW_ANYWHERE;
+        }
         return use;
     }
-    if (mnemonic == MNEMONIC_RET) {
+    if (effect.transfer == TRANSFER_RETURN) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const std::string& target = conditional ? item.operand2 : item.operand1;
+    const std::string& target = transfer_target(item, conditional);
+    const operand_shape& shape = transfer_target_shape(item, conditional);
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.
-    if (conditional && targets_system_call(target)) return use;
-    use.target = item.operand_patched ? nullptr : targets_label(target);
+    if (conditional && targets_system_call(target, shape)) return use;
+    use.target = item.operand_patched ? nullptr : targets_label(target, shape);
     if (!use.target) {
         use.flow = FLOW_ANYWHERE;
-    } else if (mnemonic == MNEMONIC_CALL) {
+    } else if (effect.transfer == TRANSFER_CALL) {
         use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;
     } else {
-        use.flow = conditional || mnemonic == MNEMONIC_DJNZ ? FLOW_BRANCH : FLOW_JUMP;
+        use.flow = conditional || effect.transfer == TRANSFER_LOOP ? FLOW_BRANCH : FLOW_JUMP;
     }
     return use;
 }
@@ -68,13 +68,13 @@ void find_single_flags_in_ccr() {
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) maker = nullptr;
         if (item->kind != ITEM_INSTRUCTION) continue;
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        const mnemonic_id mnemonic = item->mnemonic;
         if (maker && !item->ccr_valid_on_entry &&
             (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
              mnemonic == MNEMONIC_RET)) {
-            const bool zero = equals_nocase(item->operand1, "z") || equals_nocase(item->operand1, "nz");
-            const bool carry = equals_nocase(item->operand1, "c") || equals_nocase(item->operand1, "nc");
-            const mnemonic_id made_by = find_mnemonic(maker->text);
+            const bool zero = item->condition == CONDITION_Z || item->condition == CONDITION_NZ;
+            const bool carry = tests_carry(item->condition);
+            const mnemonic_id made_by = maker->mnemonic;
             if ((made_by == MNEMONIC_BIT && zero) || (made_by != MNEMONIC_BIT && carry)) {
                 item->ccr_valid_on_entry = 1;
             }

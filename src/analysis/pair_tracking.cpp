@@ -9,11 +9,11 @@
 
 #include "analysis/closed_labels.h"
 #include "analysis/jump_target.h"
-#include "analysis/operand_shape.h"
 #include "analysis/patched_operands.h"
-#include "z80/conditions.h"
-#include "z80/mnemonic.h"
 #include "core/options.h"
+#include "z80/effects.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 
@@ -173,7 +173,6 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
 struct pair_tracking_state {
     pair_array state{};  // as the next instruction will see it
     std::array<std::vector<source_item*>, 8> waiting;
-    operand_shapes shapes;
     // Under fast: at each closed label, the pairs whose address registers
     // are taken to be valid there (1), to be confirmed by every instruction
     // that falls or jumps into it. A pair found unknown on the way in is
@@ -215,9 +214,9 @@ struct pair_tracking_state {
     }
 
     void visit_jump_into_label(const source_item& item, mnemonic_id mnemonic) {
-        const bool conditional =
-            mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
-        const source_item* label = targets_label(conditional ? item.operand2 : item.operand1);
+        const bool conditional = effect_of(item).conditional;
+        const source_item* label = targets_label(transfer_target(item, conditional),
+                                                 transfer_target_shape(item, conditional));
         auto found = label ? valid_at_label->find(label) : valid_at_label->end();
         if (found == valid_at_label->end()) return;
         for (std::size_t r = 0; r < state.size(); ++r) {
@@ -238,9 +237,9 @@ struct pair_tracking_state {
     }
 
     void visit_instruction(source_item& item) {
-        const mnemonic_id mnemonic = find_mnemonic(item.text);
-        const operand_shape first = shapes.of(item.operand1);
-        const operand_shape second = shapes.of(item.operand2);
+        const mnemonic_id mnemonic = item.mnemonic;
+        const operand_shape& first = item.shape1;
+        const operand_shape& second = item.shape2;
         const bool second_is_constant = is_constant_value(second, item);
 
         item.pairs_addressed.fill(0);
@@ -326,11 +325,11 @@ label_window window_after(const source_item& label) {
                 window.computed[r] = 1;
             }
         }
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        const mnemonic_id mnemonic = item->mnemonic;
         if (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_DJNZ) {
-            const bool conditional =
-                mnemonic != MNEMONIC_DJNZ && !condition_skip_branch(item->operand1).empty();
-            if (const source_item* target = targets_label(conditional ? item->operand2 : item->operand1)) {
+            const bool conditional = effect_of(*item).conditional;
+            if (const source_item* target = targets_label(transfer_target(*item, conditional),
+                                                          transfer_target_shape(*item, conditional))) {
                 window.labels_entered.push_back(target);
             }
         }

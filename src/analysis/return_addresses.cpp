@@ -57,8 +57,10 @@ bool is_condition_operand(const source_item& item) { return !item.operand2.empty
 // The label item that a jump, call or djnz names, or none: a jump through
 // a pair, to the library or to a number leaves the program's paths.
 source_item* target_label(const source_item& item) {
-    const std::string& operand = is_condition_operand(item) ? item.operand2 : item.operand1;
-    const symbol_entry* entry = find_symbol(classify_operand(operand).text);
+    const bool conditional = is_condition_operand(item);
+    const std::string& operand = conditional ? item.operand2 : item.operand1;
+    const symbol_entry* entry =
+        find_symbol(operand_text(conditional ? item.shape2 : item.shape1, operand));
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 
@@ -68,7 +70,7 @@ void take(source_item& item) { item.takes_return_address = RETURN_ADDRESS_TAKEN;
 // control goes on.
 void follow(return_address_walk& walk, source_item& item, int depth) {
     source_item* const next = instruction_from(item.next);
-    const mnemonic_id mnemonic = find_mnemonic(item.text);
+    const mnemonic_id mnemonic = item.mnemonic;
     switch (mnemonic) {
     case MNEMONIC_PUSH:
         walk.visit(next, depth + 2);
@@ -85,7 +87,7 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
         walk.visit(next, depth);
         return;
     case MNEMONIC_INC: case MNEMONIC_DEC: {
-        if (classify_operand(item.operand1).kind != OPERAND_SP) break;
+        if (item.shape1.kind != OPERAND_SP) break;
         const int moved = mnemonic == MNEMONIC_INC ? depth - 1 : depth + 1;
         if (moved < 0) {
             take(item);
@@ -96,7 +98,7 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
     }
     case MNEMONIC_LD:
         // A new stack: nothing more is known of this path.
-        if (classify_operand(item.operand1).kind == OPERAND_SP) return;
+        if (item.shape1.kind == OPERAND_SP) return;
         break;
     case MNEMONIC_RET: case MNEMONIC_RETI:
         if (!item.operand1.empty()) walk.visit(next, depth);
@@ -125,8 +127,8 @@ bool puts_back_return_place(source_item& pop) {
     for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
         const auto [item, depth] = after.pending.back();
         after.pending.pop_back();
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
-        const bool on_sp = classify_operand(item->operand1).kind == OPERAND_SP;
+        const mnemonic_id mnemonic = item->mnemonic;
+        const bool on_sp = item->shape1.kind == OPERAND_SP;
         if (depth == 0 && (mnemonic == MNEMONIC_PUSH || (mnemonic == MNEMONIC_DEC && on_sp))) return true;
         // Words of the caller's own: this path tells nothing more.
         if (depth < 2 && (mnemonic == MNEMONIC_POP || mnemonic == MNEMONIC_EX)) continue;
@@ -141,7 +143,7 @@ bool puts_back_return_place(source_item& pop) {
 void mark_sometimes_taken(const return_address_walk& walk) {
     for (const auto& [item, depths] : walk.reached) {
         if (item->takes_return_address == RETURN_ADDRESS_KEPT) continue;
-        if (find_mnemonic(item->text) != MNEMONIC_POP) continue;
+        if (item->mnemonic != MNEMONIC_POP) continue;
         // Reached with a word of the routine's own on top as well.
         if ((depths & ~3u) != 0 || puts_back_return_place(*item)) {
             item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
@@ -157,7 +159,7 @@ void find_return_address_takers() {
         item->takes_return_address = RETURN_ADDRESS_KEPT;
     }
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind != ITEM_INSTRUCTION || find_mnemonic(item->text) != MNEMONIC_CALL) continue;
+        if (item->kind != ITEM_INSTRUCTION || item->mnemonic != MNEMONIC_CALL) continue;
         if (source_item* label = target_label(*item)) walk.visit(instruction_from(label), 0);
     }
     while (!walk.pending.empty()) {

@@ -22,7 +22,7 @@ namespace {
 // label+1 could reach.
 void warn_about_patched_jump(const std::optional<linear_expr>& expr, const std::string& text) {
     const source_item* target = instruction_at_label_plus(expr);
-    const mnemonic_id m = find_mnemonic(target->text);
+    const mnemonic_id m = target->mnemonic;
     if (m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL) {
         warn("******** WARNING: Self-modifying code patches the target of %s at %s\n",
              target->text.c_str(), text.c_str());
