@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "z80/conditions.h"
-#include "z80/operand.h"
 #include "core/blanks.h"
 #include "core/item_list.h"
 #include "core/options.h"
@@ -13,7 +11,9 @@
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
+#include "z80/conditions.h"
 #include "z80/instruction.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 namespace {

@@ -9,7 +9,6 @@
 #include "core/item_list.h"
 #include "z80/conditions.h"
 #include "z80/effects.h"
-#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
@@ -64,24 +63,23 @@ word_use use_of(const source_item& item) {
 // right after them on that flag can read the ccr. (Their other codes are
 // not the Z80's, so the default takes none of them as left in the ccr.)
 void find_single_flags_in_ccr() {
-    const source_item* maker = nullptr;
+    // The flag whose code the instruction before left in the ccr.
+    flag_groups made = GROUP_NONE;
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) maker = nullptr;
+        if (item->kind == ITEM_LABEL) made = GROUP_NONE;
         if (item->kind != ITEM_INSTRUCTION) continue;
-        const mnemonic_id mnemonic = item->mnemonic;
-        if (maker && !item->ccr_valid_on_entry &&
-            (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
-             mnemonic == MNEMONIC_RET)) {
+        const instruction_effect effect = effect_of(*item);
+        const bool may_branch = effect.transfer == TRANSFER_JUMP ||
+                                effect.transfer == TRANSFER_CALL ||
+                                effect.transfer == TRANSFER_RETURN;
+        if (made != GROUP_NONE && !item->ccr_valid_on_entry && may_branch) {
             const bool zero = item->condition == CONDITION_Z || item->condition == CONDITION_NZ;
             const bool carry = tests_carry(item->condition);
-            const mnemonic_id made_by = maker->mnemonic;
-            if ((made_by == MNEMONIC_BIT && zero) || (made_by != MNEMONIC_BIT && carry)) {
+            if ((made == GROUP_SIGN_ZERO && zero) || (made == GROUP_CARRY && carry)) {
                 item->ccr_valid_on_entry = 1;
             }
         }
-        const bool makes_one_flag =
-            mnemonic == MNEMONIC_BIT || mnemonic == MNEMONIC_RLCA || mnemonic == MNEMONIC_RRCA;
-        maker = makes_one_flag && !item->keep_flags ? item : nullptr;
+        made = item->keep_flags ? GROUP_NONE : effect.one_code_in_ccr;
     }
 }
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "z80/mnemonic.h"
-#include "z80/operand.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 

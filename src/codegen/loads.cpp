@@ -7,12 +7,12 @@
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
-#include "z80/mnemonic.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "expr/linear_expr.h"
 #include "expr/memory_operand.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 

@@ -5,10 +5,10 @@
 #include "analysis/return_addresses.h"
 #include "codegen/families.h"
 #include "codegen/fast_forms.h"
-#include "z80/mnemonic.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "core/source_origin.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 

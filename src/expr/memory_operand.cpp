@@ -11,6 +11,7 @@
 #include "core/program_placement.h"
 #include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
@@ -119,7 +120,7 @@ int smc_offset(const std::optional<linear_expr>& expr) {
 }
 
 bool loads_pair_immediate(const source_item& item) {
-    if (!equals_nocase(item.text, "ld") || item.operand2.empty() || item.operand2[0] == '(') {
+    if (item.mnemonic != MNEMONIC_LD || item.operand2.empty() || item.operand2[0] == '(') {
         return false;
     }
     return equals_nocase(item.operand1, "bc") || equals_nocase(item.operand1, "de") ||

@@ -13,8 +13,8 @@
 #include "parser/nesting.h"
 #include "parser/source_file.h"
 #include "symbols/macros.h"
-#include "z80/instruction.h"
 #include "symbols/symbol_table.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 

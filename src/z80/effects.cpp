@@ -31,7 +31,8 @@ constexpr flag_groups SZ = GROUP_SIGN_ZERO;
 constexpr flag_groups ALL = GROUP_ALL;
 constexpr flag_groups NONE = GROUP_NONE;
 
-// reads, writes, keeps, keeps_from_word, codes_in_ccr, codes_saved, transfer.
+// reads, writes, keeps, keeps_from_word, codes_in_ccr, codes_saved, transfer,
+// one_code_in_ccr.
 // The first row of the mnemonic whose test the first operand passes holds;
 // a mnemonic with no row passing does nothing to the flags.
 constexpr effect_row rows[] = {
@@ -78,9 +79,9 @@ constexpr effect_row rows[] = {
     // Rotating A through the carry reads the carry as rl a and rr a do.
     {MNEMONIC_RLA, ANY, {C, C, SZ, false, true}},
     {MNEMONIC_RRA, ANY, {C, C, SZ, false, true}},
-    {MNEMONIC_RLCA, ANY, {NONE, C, SZ}},
-    {MNEMONIC_RRCA, ANY, {NONE, C, SZ}},
-    {MNEMONIC_BIT, ANY, {NONE, SZ, C}},
+    {MNEMONIC_RLCA, ANY, {NONE, C, SZ, false, false, true, TRANSFER_NONE, C}},
+    {MNEMONIC_RRCA, ANY, {NONE, C, SZ, false, false, true, TRANSFER_NONE, C}},
+    {MNEMONIC_BIT, ANY, {NONE, SZ, C, false, false, true, TRANSFER_NONE, SZ}},
     {MNEMONIC_CCF, ANY, {C, C}},
     {MNEMONIC_SCF, ANY, {NONE, C}},
     // The block compares and digit rotates keep the carry, taken from the

@@ -41,6 +41,10 @@ struct instruction_effect {
     // F straight into the flag word instead.
     bool codes_saved = true;
     transfer_kind transfer = TRANSFER_NONE;
+    // The translation ends, unless it merges kept flags, with the code of
+    // one flag of the Z80's in the ccr: Z (GROUP_SIGN_ZERO) after bit, C
+    // after rlca and rrca. Its other codes are not the Z80's.
+    flag_groups one_code_in_ccr = GROUP_NONE;
     // A return, jump or call with a condition (djnz has none).
     bool conditional = false;
 };

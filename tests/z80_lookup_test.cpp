@@ -8,7 +8,7 @@
 namespace zedmorph {
 namespace {
 
-TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
+TEST(Z80Lookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
     const struct {
         std::string text;
         mnemonic_id expected;
@@ -32,7 +32,7 @@ TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
     for (const auto& c : cases) EXPECT_EQ(c.expected, find_mnemonic(c.text)) << c.text;
 }
 
-TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
+TEST(Z80Lookup, OperandShapesAgreeWithTheClassifier) {
     const std::string operands[] = {
         "",       " ",       "a",       "A",        "hl",      "Hl",       "(hl)",   "( hl )",
         "(ix+5)", "(IY-3)",  "(ix)",    "(c)",      "(sp)",    "(1234h)",  "1234h",  "&label",
