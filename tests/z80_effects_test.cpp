@@ -93,8 +93,10 @@ TEST(InstructionEffects, FlagsReadWrittenAndKept) {
         {"reti", "", "", N, N, N, false, false, TRANSFER_INTERRUPT_RETURN, false},
     };
     for (const effect_row& row : rows) {
-        const std::string line = std::string(row.mnemonic) + " " + row.operand1 + "," + row.operand2;
-        const instruction_effect effect = effect_of(decoded(row.mnemonic, row.operand1, row.operand2));
+        const std::string line =
+            std::string(row.mnemonic) + " " + row.operand1 + "," + row.operand2;
+        const instruction_effect effect =
+            effect_of(decoded(row.mnemonic, row.operand1, row.operand2));
         EXPECT_EQ(row.reads, effect.reads) << line;
         EXPECT_EQ(row.writes, effect.writes) << line;
         EXPECT_EQ(row.keeps, effect.keeps) << line;
@@ -121,6 +123,22 @@ TEST(InstructionEffects, OneCodeLeftInTheCcr) {
     EXPECT_EQ(GROUP_CARRY, effect_of(decoded("RRCA")).one_code_in_ccr);
     for (const char* mnemonic : {"rla", "rra", "cp", "scf", "ccf", "rlc", "set", "res"}) {
         EXPECT_EQ(GROUP_NONE, effect_of(decoded(mnemonic, "a")).one_code_in_ccr) << mnemonic;
+    }
+}
+
+// The block steps, block compares and digit rotates name no pair.
+TEST(InstructionEffects, PairsUsedAsPointersWithoutBeingNamed) {
+    const struct {
+        const char* mnemonic;
+        implied_pairs pointers;
+    } rows[] = {
+        {"ldi", IMPLIES_DE | IMPLIES_HL}, {"LDD", IMPLIES_DE | IMPLIES_HL},
+        {"cpi", IMPLIES_HL},  {"cpd", IMPLIES_HL},  {"cpir", IMPLIES_HL},
+        {"cpdr", IMPLIES_HL}, {"rld", IMPLIES_HL},  {"rrd", IMPLIES_HL},
+        {"ldir", IMPLIES_NONE}, {"ld", IMPLIES_NONE}, {"inc", IMPLIES_NONE},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.pointers, effect_of(decoded(row.mnemonic)).pointers) << row.mnemonic;
     }
 }
 

@@ -58,7 +58,8 @@ struct closed_label_scan {
         if (goes_to_target(item)) {
             const bool conditional = effect_of(item).conditional;
             const std::string& target = transfer_target(item, conditional);
-            if (const source_item* label = targets_label(target, transfer_target_shape(item, conditional))) {
+            const operand_shape& shape = transfer_target_shape(item, conditional);
+            if (const source_item* label = targets_label(target, shape)) {
                 jumped_to.insert(label);
                 open_named(conditional ? item.operand1 : item.operand2);
                 return;

@@ -47,19 +47,10 @@ int byte_register_changed_in_place(mnemonic_id mnemonic, const operand_shape& fi
 
 // The block steps and digit rotates use HL (and DE) as pointers without
 // naming them.
-void mark_implied_pointers(mnemonic_id mnemonic, pair_array& addressed) {
-    switch (mnemonic) {
-    case MNEMONIC_LDI: case MNEMONIC_LDD:
-        addressed[de_register] = 1;
-        addressed[hl_register] = 1;
-        return;
-    case MNEMONIC_CPI: case MNEMONIC_CPIR: case MNEMONIC_CPD: case MNEMONIC_CPDR:
-    case MNEMONIC_RLD: case MNEMONIC_RRD:
-        addressed[hl_register] = 1;
-        return;
-    default:
-        return;
-    }
+void mark_implied_pointers(const source_item& item, pair_array& addressed) {
+    const implied_pairs pointers = effect_of(item).pointers;
+    if (pointers & IMPLIES_DE) addressed[de_register] = 1;
+    if (pointers & IMPLIES_HL) addressed[hl_register] = 1;
 }
 
 // A value operand known at conversion: unless self-modifying code patches
@@ -245,7 +236,7 @@ struct pair_tracking_state {
         item.pairs_addressed.fill(0);
         if (first.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(first.reg)] = 1;
         if (second.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(second.reg)] = 1;
-        mark_implied_pointers(mnemonic, item.pairs_addressed);
+        mark_implied_pointers(item, item.pairs_addressed);
 
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;
@@ -328,8 +319,9 @@ label_window window_after(const source_item& label) {
         const mnemonic_id mnemonic = item->mnemonic;
         if (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_DJNZ) {
             const bool conditional = effect_of(*item).conditional;
-            if (const source_item* target = targets_label(transfer_target(*item, conditional),
-                                                          transfer_target_shape(*item, conditional))) {
+            const source_item* target = targets_label(transfer_target(*item, conditional),
+                                                      transfer_target_shape(*item, conditional));
+            if (target) {
                 window.labels_entered.push_back(target);
             }
         }

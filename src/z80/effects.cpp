@@ -31,8 +31,11 @@ constexpr flag_groups SZ = GROUP_SIGN_ZERO;
 constexpr flag_groups ALL = GROUP_ALL;
 constexpr flag_groups NONE = GROUP_NONE;
 
+constexpr instruction_effect through_hl_keeping_carry{
+    .writes = SZ, .keeps = C, .keeps_from_word = true, .pointers = IMPLIES_HL};
+
 // reads, writes, keeps, keeps_from_word, codes_in_ccr, codes_saved, transfer,
-// one_code_in_ccr.
+// one_code_in_ccr, pointers.
 // The first row of the mnemonic whose test the first operand passes holds;
 // a mnemonic with no row passing does nothing to the flags.
 constexpr effect_row rows[] = {
@@ -86,12 +89,16 @@ constexpr effect_row rows[] = {
     {MNEMONIC_SCF, ANY, {NONE, C}},
     // The block compares and digit rotates keep the carry, taken from the
     // flag word, beside the codes they make.
-    {MNEMONIC_CPI, ANY, {NONE, SZ, C, true}},
-    {MNEMONIC_CPD, ANY, {NONE, SZ, C, true}},
-    {MNEMONIC_CPIR, ANY, {NONE, SZ, C, true}},
-    {MNEMONIC_CPDR, ANY, {NONE, SZ, C, true}},
-    {MNEMONIC_RLD, ANY, {NONE, SZ, C, true}},
-    {MNEMONIC_RRD, ANY, {NONE, SZ, C, true}},
+    // They also use HL as a pointer without naming it, as the block steps
+    // of loads use DE and HL.
+    {MNEMONIC_CPI, ANY, through_hl_keeping_carry},
+    {MNEMONIC_CPD, ANY, through_hl_keeping_carry},
+    {MNEMONIC_CPIR, ANY, through_hl_keeping_carry},
+    {MNEMONIC_CPDR, ANY, through_hl_keeping_carry},
+    {MNEMONIC_RLD, ANY, through_hl_keeping_carry},
+    {MNEMONIC_RRD, ANY, through_hl_keeping_carry},
+    {MNEMONIC_LDI, ANY, {.pointers = IMPLIES_DE | IMPLIES_HL}},
+    {MNEMONIC_LDD, ANY, {.pointers = IMPLIES_DE | IMPLIES_HL}},
     // ex af,af' stores F and loads F'; push af stores the flag byte, and pop
     // af loads it.
     {MNEMONIC_EX, IS_AF, {ALL, ALL}},

@@ -27,6 +27,13 @@ enum transfer_kind : std::uint8_t {
     TRANSFER_INTERRUPT_RETURN,  // reti
 };
 
+// The pairs an instruction uses as pointers without naming them, one bit a
+// pair.
+using implied_pairs = std::uint8_t;
+constexpr implied_pairs IMPLIES_NONE = 0;
+constexpr implied_pairs IMPLIES_DE = 1;
+constexpr implied_pairs IMPLIES_HL = 2;
+
 struct instruction_effect {
     flag_groups reads = GROUP_NONE;   // what the Z80 reads, a condition's among them
     flag_groups writes = GROUP_NONE;  // what the Z80 sets
@@ -47,6 +54,7 @@ struct instruction_effect {
     flag_groups one_code_in_ccr = GROUP_NONE;
     // A return, jump or call with a condition (djnz has none).
     bool conditional = false;
+    implied_pairs pointers = IMPLIES_NONE;
 };
 
 // The row of the item's mnemonic and operand shapes, with its condition.

@@ -106,7 +106,9 @@ operand_shape decode_operand(std::string_view operand) {
     // "&" marks an address: alone, or before a register, it marks nothing
     // the operand could mean.
     if (copy.empty()) return {OPERAND_NONE, -1, PART_NONE, plain.had_ampersand};
-    if (is_enclosed(copy)) return decode_enclosed(std::string_view(copy).substr(1, copy.size() - 2));
+    if (is_enclosed(copy)) {
+        return decode_enclosed(std::string_view(copy).substr(1, copy.size() - 2));
+    }
     // Register names have at most three letters; a longer text is none of them.
     if (copy.size() <= 3) {
         for (const register_record& r : register_map) {
