@@ -17,7 +17,7 @@ enum shape_test : std::uint8_t {
     IS_HIGH_BYTE,  // b, d, h and the high halves of ix and iy
     // A high half or a byte in memory: written back after the codes are made.
     IS_WRITTEN_BACK,
-    IS_BYTE,       // any other byte register, or a byte in memory through a pair
+    IS_BYTE,       // a byte register, or a byte in memory through a pair
 };
 
 struct effect_row {

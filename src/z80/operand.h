@@ -21,9 +21,9 @@ namespace zedmorph {
 // reads as no operand.
 enum operand_kind : std::uint8_t {
     OPERAND_NONE = 0,
-    OPERAND_REG8 = 3,
     OPERAND_REG16 = 1,
     OPERAND_INDIRECT = 2,  // (bc) .. (iy), (ix+d), (iy-d)
+    OPERAND_REG8 = 3,
     OPERAND_MEMORY = 4,    // anything else wholly in one pair of parentheses
     OPERAND_VALUE = 5,
     OPERAND_AF = 6,
