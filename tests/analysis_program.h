@@ -20,6 +20,7 @@
 #include "driver/run_state.h"
 #include "symbols/definitions.h"
 #include "symbols/symbol_table.h"
+#include "z80/instruction.h"
 
 namespace zedmorph::test {
 
@@ -46,7 +47,7 @@ inline source_item* append_program_line(std::string_view line) {
     std::size_t comma = operands.find(',');
     std::string_view first = operands.substr(0, comma);
     std::string_view second = comma == std::string_view::npos ? "" : operands.substr(comma + 1);
-    return item_append(ITEM_INSTRUCTION, mnemonic, first, second);
+    return append_instruction(mnemonic, first, second);
 }
 
 // Starts from an empty list and fresh symbols (system-call names included);

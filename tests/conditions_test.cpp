@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "codegen/conditions.h"
+#include "z80/conditions.h"
 
 namespace zedmorph {
 namespace {
@@ -24,6 +24,25 @@ TEST(Conditions, OtherOperandsAreNoConditions) {
     for (const char* name : {"pe", "po", "", "loop", "5", "zz", "z,", "nzz", " z", "(c)"}) {
         EXPECT_EQ("", condition_skip_branch(name)) << name;
         EXPECT_EQ("", condition_branch(name)) << name;
+    }
+}
+
+TEST(Conditions, FoundOnceAsIds) {
+    struct row { const char* name; condition_id id; bool branch; bool parity; bool carry; };
+    for (const row& r : std::initializer_list<row>{
+             {"z", CONDITION_Z, true, false, false},   {"NZ", CONDITION_NZ, true, false, false},
+             {"c", CONDITION_C, true, false, true},    {"Nc", CONDITION_NC, true, false, true},
+             {"p", CONDITION_P, true, false, false},   {"M", CONDITION_M, true, false, false},
+             {"pe", CONDITION_PE, false, true, false}, {"PO", CONDITION_PO, false, true, false},
+             {"", CONDITION_NONE, false, false, false}, {"loop", CONDITION_NONE, false, false, false},
+             {" z", CONDITION_NONE, false, false, false}, {"zz", CONDITION_NONE, false, false, false},
+         }) {
+        EXPECT_EQ(r.id, find_condition(r.name)) << r.name;
+        EXPECT_EQ(r.branch, has_branch(r.id)) << r.name;
+        EXPECT_EQ(r.parity, is_parity(r.id)) << r.name;
+        EXPECT_EQ(r.carry, tests_carry(r.id)) << r.name;
+        EXPECT_EQ(condition_branch(r.name), condition_branch(r.id)) << r.name;
+        EXPECT_EQ(condition_skip_branch(r.name), condition_skip_branch(r.id)) << r.name;
     }
 }
 

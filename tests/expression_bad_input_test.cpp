@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "codegen/conditions.h"
-#include "codegen/operand.h"
 #include "core/blanks.h"
 #include "core/item_list.h"
 #include "core/options.h"
@@ -13,6 +11,9 @@
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
+#include "z80/conditions.h"
+#include "z80/instruction.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 namespace {
@@ -30,7 +31,7 @@ protected:
         fresh_run::SetUp();
         for (const char* name : {"label", "Label", "code"}) {
             define_label(name);
-            item_append(ITEM_INSTRUCTION, "nop");
+            append_instruction("nop");
         }
         define_equate("port", "= $8000");
     }

@@ -5,6 +5,7 @@
 #include "expr/linear_expr.h"
 #include "support/fresh_run.h"
 #include "symbols/definitions.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -27,7 +28,7 @@ protected:
         for (const char* name : {"label", "label2", "start", "end", "Label", "LABEL", "alpha",
                                  "beta", "gamma", "loop"}) {
             define_label(name);
-            item_append(ITEM_INSTRUCTION, "nop");
+            append_instruction("nop");
         }
         define_equate("x", "= label+3");
         define_equate("port", "= $8000");

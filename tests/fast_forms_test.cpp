@@ -8,6 +8,7 @@
 #include "support/fresh_run.h"
 #include "support/translation_table.h"
 #include "symbols/definitions.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -21,7 +22,7 @@ protected:
         fresh_run::SetUp();
         options.fast = 1;
         define_label("loop");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_label("data");
         item_append(ITEM_DB_VALUE, "1");
     }
@@ -116,9 +117,9 @@ TEST_F(FastForms, ZIsSetUpForAddxAndSubxOnlyWhereItIsRead) {
 }
 
 TEST_F(FastForms, ZIsSetUpForAJumpRightAfterThatReadsTheCcr) {
-    source_item* sbc = item_append(ITEM_INSTRUCTION, "sbc", "hl", "de");
+    source_item* sbc = append_instruction("sbc", "hl", "de");
     item_append(ITEM_COMMENT, "; a comment between");
-    source_item* jump = item_append(ITEM_INSTRUCTION, "jr", "z", "loop");
+    source_item* jump = append_instruction("jr", "z", "loop");
     jump->ccr_valid_on_entry = 1;
     EXPECT_EQ("        move.w  (a0),d0\n"
               "        lsr.w   #1,d0\n"

@@ -7,6 +7,7 @@
 #include "support/fresh_run.h"
 #include "symbols/definitions.h"
 #include "support/translation_table.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         fresh_run::SetUp();
         define_label("code");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_label("data");
         item_append(ITEM_DB_VALUE, "1");
     }

@@ -6,6 +6,7 @@
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -16,13 +17,13 @@ protected:
         fresh_run::SetUp();
         define_label("data");
         item_append(ITEM_DB_VALUE, "1");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_label("code");
-        item_append(ITEM_INSTRUCTION, "ld", "a", "5");
+        append_instruction("ld", "a", "5");
         define_label("start");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_label("end");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_equate("port", "= $8000");
         // Lines, comments and labels between a label and its instruction
         // are passed over; data is not.
@@ -30,14 +31,14 @@ protected:
         item_append(ITEM_LINE, "patched:");
         item_append(ITEM_COMMENT, "; self-modified");
         define_label("inner");
-        item_append(ITEM_INSTRUCTION, "ld", "a", "0");
+        append_instruction("ld", "a", "0");
         define_label("words");
         item_append(ITEM_COMMENT, "; table");
         item_append(ITEM_DW_VALUE, "1");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_label("text");
         item_append(ITEM_DB_STRING, "\"hi\"");
-        item_append(ITEM_INSTRUCTION, "nop");
+        append_instruction("nop");
         define_label("last");
     }
 
@@ -107,7 +108,7 @@ TEST_F(MemoryOperands, SmcOffsetFollowsTheListAsItChanges) {
     options.turbo = 1;
     define_label("late");
     EXPECT_EQ("late+1+0-$10000(a0)", format_memory_operand("late+1", true));
-    item_append(ITEM_INSTRUCTION, "nop");
+    append_instruction("nop");
     EXPECT_EQ("late+1+2-$10000(a0)", format_memory_operand("late+1", true));
 }
 

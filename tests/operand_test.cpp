@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "codegen/operand.h"
 #include "core/blanks.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 namespace {
@@ -125,6 +125,19 @@ TEST(OperandText, Removers) {
     std::string blanks = " a \t+ b\t";
     remove_blanks(blanks);
     EXPECT_EQ("a+b", blanks);
+}
+
+// The words that name a register or a condition, never a name of the
+// program, in any case.
+TEST(OperandKinds, RegisterAndConditionWords) {
+    for (const char* word : {"a", "B", "c", "d", "e", "h", "L", "i", "r", "af", "BC", "de", "hl",
+                             "ix", "iy", "sp", "ixh", "IXL", "iyh", "iyl", "z", "nz", "nc", "p",
+                             "m", "pe", "PO"}) {
+        EXPECT_TRUE(is_register_or_condition(word)) << word;
+    }
+    for (const char* word : {"", "f", "af'", "hlx", "x", "loop", "(hl)", "ixy", "nzc"}) {
+        EXPECT_FALSE(is_register_or_condition(word)) << word;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/translation_table.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -221,6 +222,7 @@ TEST(Rotates, AccumulatorFormsRotateAAndLeaveTheItemAsWritten) {
         item.kind = ITEM_INSTRUCTION;
         item.text = row.mnemonic;
         item.operand1 = "b";
+        decode_instruction(item);
         EXPECT_EQ(test::translate(row.as_rotate, "a"), test::translate_item(item)) << row.mnemonic;
         EXPECT_EQ(row.mnemonic, item.text);
         EXPECT_EQ("b", item.operand1);

@@ -11,6 +11,7 @@
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
 #include "symbols/definitions.h"
+#include "z80/instruction.h"
 
 namespace zedmorph {
 namespace {
@@ -38,7 +39,7 @@ class Writer : public test::fresh_run {
 protected:
     static void instruction(const char* mnemonic, const char* operand1 = "",
                             const char* operand2 = "") {
-        item_append(ITEM_INSTRUCTION, mnemonic, operand1, operand2);
+        append_instruction(mnemonic, operand1, operand2);
     }
     // The options the driver sets together with zkart3dhack.
     static void arm_zkart3dhack() {

@@ -4,15 +4,18 @@
 #include <string_view>
 
 #include "analysis/jump_target.h"
-#include "codegen/mnemonic.h"
 #include "parser/name_scan.h"
 #include "symbols/symbol_table.h"
+#include "z80/effects.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
 namespace {
 
-bool is_transfer(mnemonic_id m) {
+// A jump, call or djnz: the instructions that name a label to go to.
+bool goes_to_target(const source_item& item) {
+    const mnemonic_id m = item.mnemonic;
     return m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_DJNZ;
 }
 
@@ -52,11 +55,11 @@ struct closed_label_scan {
         default:
             return;
         }
-        const mnemonic_id m = find_mnemonic(item.text);
-        if (is_transfer(m)) {
-            const bool conditional = has_condition(item, m);
-            const std::string& target = jump_target_operand(item, m);
-            if (const source_item* label = targets_label(target)) {
+        if (goes_to_target(item)) {
+            const bool conditional = effect_of(item).conditional;
+            const std::string& target = transfer_target(item, conditional);
+            const operand_shape& shape = transfer_target_shape(item, conditional);
+            if (const source_item* label = targets_label(target, shape)) {
                 jumped_to.insert(label);
                 open_named(conditional ? item.operand1 : item.operand2);
                 return;
@@ -76,7 +79,7 @@ std::unordered_set<const source_item*> find_closed_labels() {
     for (const source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_INSTRUCTION) {
             seen_instruction = true;
-            if (item->operand_patched && is_transfer(find_mnemonic(item->text))) return {};
+            if (item->operand_patched && goes_to_target(*item)) return {};
         }
         // A label before the first instruction is where the program starts.
         if (item->kind == ITEM_LABEL && seen_instruction && is_plain_name(item->text)) {

@@ -5,9 +5,9 @@
 
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
-#include "codegen/mnemonic.h"
 #include "core/item_list.h"
-#include "core/nocase.h"
+#include "z80/conditions.h"
+#include "z80/effects.h"
 
 namespace zedmorph {
 
@@ -24,34 +24,35 @@ struct word_use {
 // them there; every other reader of the flags goes to the word.
 word_use use_of(const source_item& item) {
     word_use use;
-    const mnemonic_id mnemonic = find_mnemonic(item.text);
-    const bool transfer = mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR ||
-                          mnemonic == MNEMONIC_CALL || mnemonic == MNEMONIC_RET ||
-                          mnemonic == MNEMONIC_DJNZ;
-    const bool conditional = transfer && has_condition(item, mnemonic);
+    const instruction_effect effect = effect_of(item);
+    const bool transfer = is_transfer(effect.transfer);
+    const bool conditional = effect.conditional;
     if (item.flags_read == 1) use.reads = !(conditional && item.ccr_valid_on_entry);
     use.writes = item.flags_written == FLAGS_ALL && item.flags_read == 0;
     if (item.flags_read == 0) return use;
     if (!transfer) {
         // rst, reti and whatever else leaves by a way not followed here.
-        if (item.flags_read == -1) use.flow = mnemonic == MNEMONIC_RETI ? FLOW_RETURN : FLOW_ANYWHERE;
+        if (item.flags_read == -1) {
+            use.flow = effect.transfer == TRANSFER_INTERRUPT_RETURN ? FLOW_RETURN : FLOW_ANYWHERE;
+        }
         return use;
     }
-    if (mnemonic == MNEMONIC_RET) {
+    if (effect.transfer == TRANSFER_RETURN) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const std::string& target = jump_target_operand(item, mnemonic);
+    const std::string& target = transfer_target(item, conditional);
+    const operand_shape& shape = transfer_target_shape(item, conditional);
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.
-    if (conditional && targets_system_call(target)) return use;
-    use.target = item.operand_patched ? nullptr : targets_label(target);
+    if (conditional && targets_system_call(target, shape)) return use;
+    use.target = item.operand_patched ? nullptr : targets_label(target, shape);
     if (!use.target) {
         use.flow = FLOW_ANYWHERE;
-    } else if (mnemonic == MNEMONIC_CALL) {
+    } else if (effect.transfer == TRANSFER_CALL) {
         use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;
     } else {
-        use.flow = conditional || mnemonic == MNEMONIC_DJNZ ? FLOW_BRANCH : FLOW_JUMP;
+        use.flow = conditional || effect.transfer == TRANSFER_LOOP ? FLOW_BRANCH : FLOW_JUMP;
     }
     return use;
 }
@@ -99,24 +100,23 @@ struct flag_word_flow {
 // right after them on that flag can read the ccr. (Their other codes are
 // not the Z80's, so the default takes none of them as left in the ccr.)
 void find_single_flags_in_ccr() {
-    const source_item* maker = nullptr;
+    // The flag whose code the instruction before left in the ccr.
+    flag_groups made = GROUP_NONE;
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) maker = nullptr;
+        if (item->kind == ITEM_LABEL) made = GROUP_NONE;
         if (item->kind != ITEM_INSTRUCTION) continue;
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
-        if (maker && !item->ccr_valid_on_entry &&
-            (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
-             mnemonic == MNEMONIC_RET)) {
-            const bool zero = equals_nocase(item->operand1, "z") || equals_nocase(item->operand1, "nz");
-            const bool carry = equals_nocase(item->operand1, "c") || equals_nocase(item->operand1, "nc");
-            const mnemonic_id made_by = find_mnemonic(maker->text);
-            if ((made_by == MNEMONIC_BIT && zero) || (made_by != MNEMONIC_BIT && carry)) {
+        const instruction_effect effect = effect_of(*item);
+        const bool may_branch = effect.transfer == TRANSFER_JUMP ||
+                                effect.transfer == TRANSFER_CALL ||
+                                effect.transfer == TRANSFER_RETURN;
+        if (made != GROUP_NONE && !item->ccr_valid_on_entry && may_branch) {
+            const bool zero = item->condition == CONDITION_Z || item->condition == CONDITION_NZ;
+            const bool carry = tests_carry(item->condition);
+            if ((made == GROUP_SIGN_ZERO && zero) || (made == GROUP_CARRY && carry)) {
                 item->ccr_valid_on_entry = 1;
             }
         }
-        const bool makes_one_flag =
-            mnemonic == MNEMONIC_BIT || mnemonic == MNEMONIC_RLCA || mnemonic == MNEMONIC_RRCA;
-        maker = makes_one_flag && !item->keep_flags ? item : nullptr;
+        made = item->keep_flags ? GROUP_NONE : effect.one_code_in_ccr;
     }
 }
 

@@ -7,20 +7,12 @@
 
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
-#include "analysis/operand_shape.h"
-#include "codegen/mnemonic.h"
 #include "core/item_list.h"
-#include "core/nocase.h"
+#include "z80/effects.h"
 
 namespace zedmorph {
 
 namespace {
-
-// The flags followed one group at a time.
-constexpr std::uint8_t GROUP_NONE = 0;
-constexpr std::uint8_t GROUP_CARRY = 1;
-constexpr std::uint8_t GROUP_SIGN_ZERO = 2;
-constexpr std::uint8_t GROUP_ALL = 3;
 
 struct flag_use {
     std::uint8_t reads = GROUP_NONE;
@@ -30,84 +22,46 @@ struct flag_use {
     const source_item* target = nullptr;  // the label of a transfer
 };
 
-std::uint8_t condition_group(const std::string& condition) {
-    return equals_nocase(condition, "c") || equals_nocase(condition, "nc") ? GROUP_CARRY
-                                                                            : GROUP_SIGN_ZERO;
-}
-
 // A jump or call to a label goes there; a jump or call of the support
 // library comes back with flags of its own; any other target may read
-// every flag. djnz reads no flag, but goes on or to its label as a
-// conditional jump does.
-flag_use transfer(const source_item& item, mnemonic_id mnemonic) {
-    const bool conditional = has_condition(item, mnemonic);
-    const std::string& target = jump_target_operand(item, mnemonic);
+// every flag.
+flag_use transfer(const source_item& item, const instruction_effect& effect) {
+    const bool conditional = effect.conditional;
     flag_use use;
-    if (conditional) use.reads = condition_group(item.operand1);
-    if (mnemonic == MNEMONIC_RET) {
+    use.reads = effect.reads;
+    if (effect.transfer == TRANSFER_RETURN) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    if (!conditional && targets_system_call(target)) return {GROUP_NONE, GROUP_ALL};
+    const std::string& target = transfer_target(item, conditional);
+    const operand_shape& shape = transfer_target_shape(item, conditional);
+    if (!conditional && targets_system_call(target, shape)) return {GROUP_NONE, GROUP_ALL};
     use.flow = FLOW_ANYWHERE;
-    if (const source_item* label = targets_label(target)) {
+    if (const source_item* label = targets_label(target, shape)) {
         use.target = label;
-        if (mnemonic == MNEMONIC_CALL) {
+        if (effect.transfer == TRANSFER_CALL) {
             use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;
         } else {
-            use.flow = conditional || mnemonic == MNEMONIC_DJNZ ? FLOW_BRANCH : FLOW_JUMP;
+            use.flow = conditional || effect.transfer == TRANSFER_LOOP ? FLOW_BRANCH : FLOW_JUMP;
         }
     }
     return use;
 }
 
-flag_use use_of(const source_item& item, operand_shapes& shapes) {
-    const mnemonic_id mnemonic = find_mnemonic(item.text);
-    switch (mnemonic) {
-    case MNEMONIC_RET: case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_CALL:
-    case MNEMONIC_DJNZ:
-        return transfer(item, mnemonic);
-    case MNEMONIC_RETI:
+// Kept flags taken from the flag word every time need nothing here.
+flag_use use_of(const source_item& item) {
+    const instruction_effect effect = effect_of(item);
+    switch (effect.transfer) {
+    case TRANSFER_JUMP: case TRANSFER_CALL: case TRANSFER_RETURN: case TRANSFER_LOOP:
+        return transfer(item, effect);
+    case TRANSFER_INTERRUPT_RETURN:
         return {GROUP_NONE, GROUP_NONE, GROUP_NONE, FLOW_RETURN};
-    case MNEMONIC_RST:
+    case TRANSFER_RESTART:
         return {GROUP_NONE, GROUP_NONE, GROUP_NONE, FLOW_ANYWHERE};
-    case MNEMONIC_ADC: case MNEMONIC_SBC: case MNEMONIC_RL: case MNEMONIC_RR:
-        return {GROUP_CARRY, GROUP_ALL};
-    case MNEMONIC_RLA: case MNEMONIC_RRA:
-        return {GROUP_CARRY, GROUP_CARRY, GROUP_SIGN_ZERO};
-    case MNEMONIC_RLCA: case MNEMONIC_RRCA:
-        return {GROUP_NONE, GROUP_CARRY, GROUP_SIGN_ZERO};
-    case MNEMONIC_CCF:
-        return {GROUP_CARRY, GROUP_CARRY};
-    case MNEMONIC_SCF:
-        return {GROUP_NONE, GROUP_CARRY};
-    case MNEMONIC_ADD:
-        return {GROUP_NONE, shapes.of(item.operand1).kind == OPERAND_REG16 ? GROUP_CARRY
-                                                                          : GROUP_ALL};
-    case MNEMONIC_INC: case MNEMONIC_DEC: {
-        const operand_kind kind = shapes.of(item.operand1).kind;
-        if (kind != OPERAND_REG8 && kind != OPERAND_INDIRECT) return {};
-        return {GROUP_NONE, GROUP_SIGN_ZERO, GROUP_CARRY};
+    case TRANSFER_NONE:
+        break;
     }
-    case MNEMONIC_BIT:
-        return {GROUP_NONE, GROUP_SIGN_ZERO, GROUP_CARRY};
-    case MNEMONIC_CPI: case MNEMONIC_CPD: case MNEMONIC_CPIR: case MNEMONIC_CPDR:
-    case MNEMONIC_RLD: case MNEMONIC_RRD:
-        return {GROUP_NONE, GROUP_SIGN_ZERO};
-    case MNEMONIC_SUB: case MNEMONIC_AND: case MNEMONIC_OR: case MNEMONIC_XOR: case MNEMONIC_CP:
-    case MNEMONIC_NEG: case MNEMONIC_RLC: case MNEMONIC_RRC: case MNEMONIC_SLA:
-    case MNEMONIC_SRA: case MNEMONIC_SRL:
-        return {GROUP_NONE, GROUP_ALL};
-    case MNEMONIC_PUSH:
-        return {shapes.of(item.operand1).kind == OPERAND_AF ? GROUP_ALL : GROUP_NONE, GROUP_NONE};
-    case MNEMONIC_POP:
-        return {GROUP_NONE, shapes.of(item.operand1).kind == OPERAND_AF ? GROUP_ALL : GROUP_NONE};
-    case MNEMONIC_EX:
-        return shapes.of(item.operand1).kind == OPERAND_AF ? flag_use{GROUP_ALL, GROUP_ALL}
-                                                           : flag_use{};
-    default:
-        return {};
-    }
+    return {effect.reads, effect.writes, effect.keeps_from_word ? GROUP_NONE : effect.keeps};
 }
 
 // Flag groups over the instructions' flow graph, one bit a group: a value
@@ -119,9 +73,8 @@ struct flag_flow {
     std::uint8_t live_after_return = GROUP_NONE;
 
     void build() {
-        operand_shapes shapes;
         graph = build_instruction_flow([&](const source_item& item) {
-            uses.push_back(use_of(item, shapes));
+            uses.push_back(use_of(item));
             return flow_step{uses.back().flow, uses.back().target};
         });
     }

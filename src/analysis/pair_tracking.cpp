@@ -9,9 +9,10 @@
 
 #include "analysis/closed_labels.h"
 #include "analysis/jump_target.h"
-#include "analysis/operand_shape.h"
-#include "codegen/mnemonic.h"
 #include "core/options.h"
+#include "z80/effects.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 
@@ -45,19 +46,10 @@ int byte_register_changed_in_place(mnemonic_id mnemonic, const operand_shape& fi
 
 // The block steps and digit rotates use HL (and DE) as pointers without
 // naming them.
-void mark_implied_pointers(mnemonic_id mnemonic, pair_array& addressed) {
-    switch (mnemonic) {
-    case MNEMONIC_LDI: case MNEMONIC_LDD:
-        addressed[de_register] = 1;
-        addressed[hl_register] = 1;
-        return;
-    case MNEMONIC_CPI: case MNEMONIC_CPIR: case MNEMONIC_CPD: case MNEMONIC_CPDR:
-    case MNEMONIC_RLD: case MNEMONIC_RRD:
-        addressed[hl_register] = 1;
-        return;
-    default:
-        return;
-    }
+void mark_implied_pointers(const source_item& item, pair_array& addressed) {
+    const implied_pairs pointers = effect_of(item).pointers;
+    if (pointers & IMPLIES_DE) addressed[de_register] = 1;
+    if (pointers & IMPLIES_HL) addressed[hl_register] = 1;
 }
 
 // A value operand known at conversion: unless self-modifying code patches
@@ -171,7 +163,6 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
 struct pair_tracking_state {
     pair_array state{};  // as the next instruction will see it
     std::array<std::vector<source_item*>, 8> waiting;
-    operand_shapes shapes;
     // Under fast: at each closed label, the pairs whose address registers
     // are taken to be valid there (1), to be confirmed by every instruction
     // that falls or jumps into it. A pair found unknown on the way in is
@@ -213,7 +204,9 @@ struct pair_tracking_state {
     }
 
     void visit_jump_into_label(const source_item& item, mnemonic_id mnemonic) {
-        const source_item* label = targets_label(jump_target_operand(item, mnemonic));
+        const bool conditional = effect_of(item).conditional;
+        const source_item* label = targets_label(transfer_target(item, conditional),
+                                                 transfer_target_shape(item, conditional));
         auto found = label ? valid_at_label->find(label) : valid_at_label->end();
         if (found == valid_at_label->end()) return;
         for (std::size_t r = 0; r < state.size(); ++r) {
@@ -234,15 +227,15 @@ struct pair_tracking_state {
     }
 
     void visit_instruction(source_item& item) {
-        const mnemonic_id mnemonic = find_mnemonic(item.text);
-        const operand_shape first = shapes.of(item.operand1);
-        const operand_shape second = shapes.of(item.operand2);
+        const mnemonic_id mnemonic = item.mnemonic;
+        const operand_shape& first = item.shape1;
+        const operand_shape& second = item.shape2;
         const bool second_is_constant = is_constant_value(second, item);
 
         item.pairs_addressed.fill(0);
         if (first.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(first.reg)] = 1;
         if (second.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(second.reg)] = 1;
-        mark_implied_pointers(mnemonic, item.pairs_addressed);
+        mark_implied_pointers(item, item.pairs_addressed);
 
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;
@@ -322,9 +315,12 @@ label_window window_after(const source_item& label) {
                 window.computed[r] = 1;
             }
         }
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        const mnemonic_id mnemonic = item->mnemonic;
         if (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_DJNZ) {
-            if (const source_item* target = targets_label(jump_target_operand(*item, mnemonic))) {
+            const bool conditional = effect_of(*item).conditional;
+            const source_item* target = targets_label(transfer_target(*item, conditional),
+                                                      transfer_target_shape(*item, conditional));
+            if (target) {
                 window.labels_entered.push_back(target);
             }
         }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "codegen/operand.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "expr/linear_expr.h"
 #include "expr/memory_operand.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 
@@ -25,10 +25,9 @@ struct named_byte {
     std::int32_t byte = 0;
 };
 
-named_byte byte_named_by(const std::string& operand) {
-    const operand_info info = classify_operand(operand);
-    if (info.kind != OPERAND_MEMORY && info.kind != OPERAND_VALUE) return {};
-    std::string text = info.text;
+named_byte byte_named_by(const std::string& operand, const operand_shape& shape) {
+    if (shape.kind != OPERAND_MEMORY && shape.kind != OPERAND_VALUE) return {};
+    std::string text = operand_text(shape, operand);
     const std::optional<linear_expr> expr = evaluate_expression(text);
     if (!expr || (expr->constant != 1 && expr->constant != 2)) return {};
     return {instruction_at_label_plus(expr), expr->constant};
@@ -37,8 +36,8 @@ named_byte byte_named_by(const std::string& operand) {
 }  // namespace
 
 void settle_patched_operands(source_item& item) {
-    const std::array<named_byte, 2> named{byte_named_by(item.operand1),
-                                          byte_named_by(item.operand2)};
+    const std::array<named_byte, 2> named{byte_named_by(item.operand1, item.shape1),
+                                          byte_named_by(item.operand2, item.shape2)};
     for (std::size_t i = 0; i < named.size(); ++i) {
         item.operand_patch_offset[i] = static_cast<std::int8_t>(
             offset_onto_patched_byte(named[i].instruction, named[i].byte));
@@ -60,8 +59,9 @@ void find_patched_operands() {
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind != ITEM_INSTRUCTION) continue;
         bool names_a_byte = false;
-        for (const std::string* operand : {&item->operand1, &item->operand2}) {
-            if (source_item* patched = byte_named_by(*operand).instruction) {
+        for (const named_byte& named : {byte_named_by(item->operand1, item->shape1),
+                                        byte_named_by(item->operand2, item->shape2)}) {
+            if (source_item* patched = named.instruction) {
                 patched->operand_patched = 1;
                 names_a_byte = true;
             }

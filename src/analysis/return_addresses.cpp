@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "analysis/jump_target.h"
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"
+#include "z80/effects.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 
@@ -55,9 +56,10 @@ source_item* instruction_from(source_item* item) {
 
 // The label item that a jump, call or djnz names, or none: a jump through
 // a pair, to the library or to a number leaves the program's paths.
-source_item* target_label(const source_item& item, mnemonic_id mnemonic) {
-    const std::string& operand = jump_target_operand(item, mnemonic);
-    const symbol_entry* entry = find_symbol(classify_operand(operand).text);
+source_item* target_label(const source_item& item) {
+    const bool conditional = effect_of(item).conditional;
+    const symbol_entry* entry = find_symbol(
+        operand_text(transfer_target_shape(item, conditional), transfer_target(item, conditional)));
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 
@@ -67,7 +69,7 @@ void take(source_item& item) { item.takes_return_address = RETURN_ADDRESS_TAKEN;
 // control goes on.
 void follow(return_address_walk& walk, source_item& item, int depth) {
     source_item* const next = instruction_from(item.next);
-    const mnemonic_id mnemonic = find_mnemonic(item.text);
+    const mnemonic_id mnemonic = item.mnemonic;
     switch (mnemonic) {
     case MNEMONIC_PUSH:
         walk.visit(next, depth + 2);
@@ -84,7 +86,7 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
         walk.visit(next, depth);
         return;
     case MNEMONIC_INC: case MNEMONIC_DEC: {
-        if (classify_operand(item.operand1).kind != OPERAND_SP) break;
+        if (item.shape1.kind != OPERAND_SP) break;
         const int moved = mnemonic == MNEMONIC_INC ? depth - 1 : depth + 1;
         if (moved < 0) {
             take(item);
@@ -95,14 +97,14 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
     }
     case MNEMONIC_LD:
         // A new stack: nothing more is known of this path.
-        if (classify_operand(item.operand1).kind == OPERAND_SP) return;
+        if (item.shape1.kind == OPERAND_SP) return;
         break;
     case MNEMONIC_RET: case MNEMONIC_RETI:
         if (!item.operand1.empty()) walk.visit(next, depth);
         return;
     case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_DJNZ: {
-        const bool goes_on = mnemonic == MNEMONIC_DJNZ || has_condition(item, mnemonic);
-        if (source_item* label = target_label(item, mnemonic)) {
+        const bool goes_on = mnemonic == MNEMONIC_DJNZ || effect_of(item).conditional;
+        if (source_item* label = target_label(item)) {
             walk.visit(instruction_from(label), depth);
         }
         if (goes_on) walk.visit(next, depth);
@@ -126,8 +128,8 @@ bool puts_back_return_place(source_item& pop) {
     for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
         const auto [item, depth] = after.pending.back();
         after.pending.pop_back();
-        const mnemonic_id mnemonic = find_mnemonic(item->text);
-        const bool on_sp = classify_operand(item->operand1).kind == OPERAND_SP;
+        const mnemonic_id mnemonic = item->mnemonic;
+        const bool on_sp = item->shape1.kind == OPERAND_SP;
         if (depth == 0 && (mnemonic == MNEMONIC_PUSH || (mnemonic == MNEMONIC_DEC && on_sp))) return true;
         // Words of the caller's own: this path tells nothing more.
         if (depth < 2 && (mnemonic == MNEMONIC_POP || mnemonic == MNEMONIC_EX)) continue;
@@ -142,7 +144,7 @@ bool puts_back_return_place(source_item& pop) {
 void mark_sometimes_taken(const return_address_walk& walk) {
     for (const auto& [item, depths] : walk.reached) {
         if (item->takes_return_address == RETURN_ADDRESS_KEPT) continue;
-        if (find_mnemonic(item->text) != MNEMONIC_POP) continue;
+        if (item->mnemonic != MNEMONIC_POP) continue;
         // Reached with a word of the routine's own on top as well.
         if ((depths & ~3u) != 0 || puts_back_return_place(*item)) {
             item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
@@ -158,10 +160,8 @@ void find_return_address_takers() {
         item->takes_return_address = RETURN_ADDRESS_KEPT;
     }
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind != ITEM_INSTRUCTION || find_mnemonic(item->text) != MNEMONIC_CALL) continue;
-        if (source_item* label = target_label(*item, MNEMONIC_CALL)) {
-            walk.visit(instruction_from(label), 0);
-        }
+        if (item->kind != ITEM_INSTRUCTION || item->mnemonic != MNEMONIC_CALL) continue;
+        if (source_item* label = target_label(*item)) walk.visit(instruction_from(label), 0);
     }
     while (!walk.pending.empty()) {
         const auto [item, depth] = walk.pending.back();

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "codegen/conditions.h"
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
@@ -18,6 +17,7 @@
 #include "expr/linear_expr.h"
 #include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
+#include "z80/conditions.h"
 
 namespace zedmorph {
 
@@ -25,10 +25,6 @@ namespace {
 
 // pe and po test parity, which the generated code does not keep: there is no
 // 68000 branch for them.
-bool is_parity_condition(std::string_view name) {
-    return equals_nocase(name, "pe") || equals_nocase(name, "po");
-}
-
 // A destination relative to the location counter ($, *, $+3, *-2): no
 // translation of it would land right.
 bool is_location_relative(std::string target) {
@@ -94,12 +90,12 @@ void emit_unconditional_jump(bool is_call, int kind, const std::string& target) 
 void emit_conditional_jump(const source_item& item, bool is_call, int kind,
                            const std::string& target) {
     if (!item.ccr_valid_on_entry) emit("%s", dialect().ccr_load);
-    const std::string_view skip = condition_skip_branch(item.operand1);
+    const std::string_view skip = condition_skip_branch(item.condition);
     if (is_call) {
         const bool program_call = kind == SYMBOL_LABEL && options.exs;
         emit_skip_form(skip, program_call ? "__JSR" : "jsr  ", target, false);
     } else if (kind == SYMBOL_LABEL) {
-        emit_jump_line(condition_branch(item.operand1), target);
+        emit_jump_line(condition_branch(item.condition), target);
     } else if (kind == SYMBOL_SYSTEM_CALL && options.exs) {
         emit_skip_form(skip, "jsr  ", target, true);
     } else {
@@ -113,7 +109,7 @@ void emit_conditional_jump(const source_item& item, bool is_call, int kind,
 // value and stop where no place is known.
 void emit_rom_jump(const source_item& item, const std::string& target) {
     const std::string spelled = spell_expression(target);
-    const std::string_view skip = condition_skip_branch(item.operand1);
+    const std::string_view skip = condition_skip_branch(item.condition);
     if (skip.empty()) {
         emit("        __ROMJP %s\n", spelled.c_str());
         return;
@@ -129,8 +125,8 @@ void emit_rom_jump(const source_item& item, const std::string& target) {
 }  // namespace
 
 bool translate_ret(source_item& item) {
-    if (is_parity_condition(item.operand1)) return false;
-    const std::string_view skip = condition_skip_branch(item.operand1);
+    if (is_parity(item.condition)) return false;
+    const std::string_view skip = condition_skip_branch(item.condition);
     if (skip.empty()) {
         emit_return();
         return true;
@@ -159,13 +155,13 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     const bool is_call = m == MNEMONIC_CALL;
     // jr has no parity form on the Z80; jr pe,x keeps reading as a jump to pe.
     const bool jp_or_call = is_call || m == MNEMONIC_JP;
-    if (jp_or_call && is_parity_condition(item.operand1) && op2.kind != OPERAND_NONE) {
+    if (jp_or_call && is_parity(item.condition) && op2.kind != OPERAND_NONE) {
         return false;
     }
 
-    const bool conditional = !condition_skip_branch(item.operand1).empty();
-    std::string target = conditional ? jump_target_text(item.operand2, op2)
-                                     : jump_target_text(item.operand1, op1);
+    const bool conditional = has_branch(item.condition);
+    std::string target = conditional ? jump_target_text(item.operand2, item.shape2)
+                                     : jump_target_text(item.operand1, item.shape1);
     if (is_location_relative(target)) return false;
 
     const std::string written = target;

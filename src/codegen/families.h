@@ -5,9 +5,9 @@
 // operand2. No family changes the item's texts.
 #pragma once
 
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
 #include "core/item_list.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 

@@ -108,7 +108,7 @@ bool codes_unread(const source_item& item) {
     for (const source_item* next = item.next; next; next = next->next) {
         if (next->kind == ITEM_LABEL) return true;
         if (next->kind != ITEM_INSTRUCTION) continue;
-        const mnemonic_id m = find_mnemonic(next->text);
+        const mnemonic_id m = next->mnemonic;
         const bool transfer = m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_RET;
         return !(transfer && next->ccr_valid_on_entry);
     }

@@ -4,9 +4,9 @@
 // keeps its default form, which the patch expects.
 #pragma once
 
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
 #include "core/item_list.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 

@@ -1,7 +1,7 @@
 #include "codegen/frame.h"
 
-#include "codegen/operand.h"
 #include "core/output.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 

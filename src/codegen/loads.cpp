@@ -8,12 +8,12 @@
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
-#include "codegen/mnemonic.h"
 #include "core/blanks.h"
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "expr/memory_operand.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
@@ -27,7 +27,7 @@ constexpr std::size_t second_operand = 1;
 // A jump or call keeps its target in no operand byte that a patch at
 // label+1 could reach.
 void warn_about_patched_jump(const source_item& target, std::string text) {
-    const mnemonic_id m = find_mnemonic(target.text);
+    const mnemonic_id m = target.mnemonic;
     if (m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL) {
         remove_blanks(text);
         warn("******** WARNING: Self-modifying code patches the target of %s at %s\n",

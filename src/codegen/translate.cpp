@@ -5,10 +5,10 @@
 #include "analysis/return_addresses.h"
 #include "codegen/families.h"
 #include "codegen/fast_forms.h"
-#include "codegen/mnemonic.h"
 #include "core/options.h"
 #include "core/output.h"
 #include "core/source_origin.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
@@ -29,7 +29,7 @@ mnemonic_id rotate_of_accumulator(mnemonic_id m) {
 
 // The fixed chain; its order decides which family sees an item first.
 bool translate_chain(source_item& item) {
-    const mnemonic_id m = find_mnemonic(item.text);
+    const mnemonic_id m = item.mnemonic;
     if (const mnemonic_id rotate = rotate_of_accumulator(m); rotate != MNEMONIC_OTHER) {
         return translate_rotate(rotate, item, classify_operand("a"));
     }
@@ -53,8 +53,8 @@ bool translate_chain(source_item& item) {
     if (m == MNEMONIC_RLD || m == MNEMONIC_RRD) return translate_digit_rotate(m, item);
     if (m == MNEMONIC_RST) return translate_rst(item);
 
-    const operand_info op1 = classify_operand(item.operand1);
-    const operand_info op2 = classify_operand(item.operand2);
+    const operand_info op1 = operand_of(item.shape1, item.operand1);
+    const operand_info op2 = operand_of(item.shape2, item.operand2);
     if (op1.malformed || op2.malformed) return false;
     if (options.fast && translate_fast_form(m, item, op1, op2)) return true;
 

@@ -39,6 +39,23 @@ enum pair_addr_state : std::int8_t {
 // One entry per 68000 data register number; 2 to 6 are the pairs.
 using pair_array = std::array<std::int8_t, 8>;
 
+// What an instruction is, decoded once when it is read, so that no later
+// stage tells it from its text again. The z80 floor defines these enums and
+// fills the fields (z80/instruction.h); zero is "nothing" in each.
+enum mnemonic_id : std::uint8_t;
+enum condition_id : std::uint8_t;
+enum operand_kind : std::uint8_t;
+enum byte_part : std::int8_t;
+
+struct operand_shape {
+    operand_kind kind{};
+    std::int8_t reg = -1;  // data register; for an indirect operand also the address register
+    byte_part part{-1};
+    // Written as something no instruction takes (an ampersand alone or
+    // before a register name).
+    bool malformed = false;
+};
+
 // The one-byte fields follow the strings, so that kind packs with them.
 struct source_item {
     source_item* next = nullptr;
@@ -65,6 +82,12 @@ struct source_item {
     // The instruction takes the return address that the call into its
     // routine pushed (a return_address_take).
     std::int8_t takes_return_address = 0;
+
+    // The decoded instruction.
+    mnemonic_id mnemonic{};
+    condition_id condition{};
+    operand_shape shape1;
+    operand_shape shape2;
 
     // Register-pair tracking.
     pair_array pairs_addressed{};

@@ -11,6 +11,7 @@
 #include "core/program_placement.h"
 #include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
+#include "z80/mnemonic.h"
 
 namespace zedmorph {
 
@@ -125,7 +126,7 @@ int offset_onto_patched_byte(const source_item* instruction, std::int32_t byte) 
 }
 
 bool loads_pair_immediate(const source_item& item) {
-    if (!equals_nocase(item.text, "ld") || item.operand2.empty() || item.operand2[0] == '(') {
+    if (item.mnemonic != MNEMONIC_LD || item.operand2.empty() || item.operand2[0] == '(') {
         return false;
     }
     return equals_nocase(item.operand1, "bc") || equals_nocase(item.operand1, "de") ||

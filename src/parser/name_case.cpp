@@ -10,24 +10,11 @@
 #include "parser/name_scan.h"
 #include "symbols/macros.h"
 #include "symbols/symbol_table.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 
 namespace {
-
-// Operand words that are never names of the program. All are at most three
-// letters long, which settles most words at once.
-bool is_register_or_condition(std::string_view word) {
-    static constexpr std::string_view words[] = {
-        "a",  "b",  "c",  "d",  "e",   "h",   "l",   "i",   "r",  "af", "bc", "de", "hl",
-        "ix", "iy", "sp", "ixh", "ixl", "iyh", "iyl", "z", "nz", "nc", "p",  "m",  "pe", "po",
-    };
-    if (word.size() > 3) return false;
-    for (std::string_view w : words) {
-        if (w.size() == word.size() && equals_nocase(word, w)) return true;
-    }
-    return false;
-}
 
 void warn_case_mismatch(std::string_view used, std::string_view defined) {
     const std::string u(used);

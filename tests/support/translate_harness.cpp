@@ -6,6 +6,7 @@
 #include "codegen/translate.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "z80/instruction.h"
 
 namespace zedmorph::test {
 
@@ -57,6 +58,7 @@ std::string translate(std::string_view mnemonic, std::string_view operand1,
     item.text = mnemonic;
     item.operand1 = operand1;
     item.operand2 = operand2;
+    decode_instruction(item);
     item.save_flags = static_cast<std::int8_t>(fields.save_flags);
     item.ccr_valid_on_entry = static_cast<std::int8_t>(fields.ccr_valid_on_entry);
     item.keep_flags = static_cast<std::int8_t>(fields.keep_flags);

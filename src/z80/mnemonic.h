@@ -3,11 +3,14 @@
 // per instruction.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "core/item_list.h"
 
 namespace zedmorph {
 
-enum mnemonic_id : unsigned char {
+enum mnemonic_id : std::uint8_t {
     MNEMONIC_OTHER,
     MNEMONIC_ADD, MNEMONIC_AND, MNEMONIC_BIT, MNEMONIC_CALL, MNEMONIC_CCF, MNEMONIC_CP,
     MNEMONIC_CPL, MNEMONIC_DEC, MNEMONIC_DI, MNEMONIC_DJNZ, MNEMONIC_EI, MNEMONIC_EX,

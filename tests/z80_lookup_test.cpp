@@ -3,14 +3,15 @@
 #include <string>
 
 #include "analysis/jump_target.h"
-#include "analysis/operand_shape.h"
-#include "codegen/mnemonic.h"
-#include "codegen/operand.h"
+#include "z80/effects.h"
+#include "z80/instruction.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 namespace {
 
-TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
+TEST(Z80Lookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
     const struct {
         std::string text;
         mnemonic_id expected;
@@ -34,7 +35,7 @@ TEST(AnalysisLookup, FindsMnemonicsAsTheCaseInsensitiveComparisonDoes) {
     for (const auto& c : cases) EXPECT_EQ(c.expected, find_mnemonic(c.text)) << c.text;
 }
 
-TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
+TEST(Z80Lookup, OperandShapesAgreeWithTheClassifier) {
     const std::string operands[] = {
         "",       " ",       "a",       "A",        "hl",      "Hl",       "(hl)",   "( hl )",
         "(ix+5)", "(IY-3)",  "(ix)",    "(c)",      "(sp)",    "(1234h)",  "1234h",  "&label",
@@ -42,21 +43,20 @@ TEST(AnalysisLookup, OperandShapesAgreeWithTheClassifier) {
         "i",      "r",       "nz",      "(x)+(y)",  "((x)+1)", "((x)",     "a b",    "h l",
         "&&hl",   "table0",  "5",       "1+2",      "x y z w", "ab\tcd",   "iy+2",   "(hl",
     };
-    operand_shapes shapes;
-    for (int round = 0; round < 2; ++round) {
-        for (const std::string& operand : operands) {
-            operand_info info = classify_operand(operand);
-            operand_shape shape = shapes.of(operand);
-            EXPECT_EQ(info.kind, shape.kind) << "[" << operand << "]";
-            EXPECT_EQ(info.reg, shape.reg) << "[" << operand << "]";
-            EXPECT_EQ(info.part, shape.part) << "[" << operand << "]";
-        }
+    for (const std::string& operand : operands) {
+        operand_info info = classify_operand(operand);
+        operand_shape shape = decode_operand(operand);
+        EXPECT_EQ(info.kind, shape.kind) << "[" << operand << "]";
+        EXPECT_EQ(info.reg, shape.reg) << "[" << operand << "]";
+        EXPECT_EQ(info.part, shape.part) << "[" << operand << "]";
+        EXPECT_EQ(info.malformed, shape.malformed) << "[" << operand << "]";
+        EXPECT_EQ(info.text, operand_text(shape, operand)) << "[" << operand << "]";
     }
 }
 
 // One answer for every pass: the target of a jump, call or djnz. djnz
 // takes no condition, so a label spelt like one is its target.
-TEST(AnalysisLookup, TheTargetOperandOfAJump) {
+TEST(JumpTarget, TheTargetOperandOfAJump) {
     const struct {
         const char* mnemonic;
         const char* operand1;
@@ -65,7 +65,7 @@ TEST(AnalysisLookup, TheTargetOperandOfAJump) {
         bool condition;
     } cases[] = {
         {"jp", "nz", "loop", "loop", true},   {"jp", "loop", "", "loop", false},
-        {"JR", "C", "back", "back", true},    {"call", "z", "sub", "sub", true}, 
+        {"JR", "C", "back", "back", true},    {"call", "z", "sub", "sub", true},
         {"call", "sub", "", "sub", false},    {"jp", "(hl)", "", "(hl)", false},
         {"djnz", "loop", "", "loop", false},  {"djnz", "z", "", "z", false},
         {"djnz", "p", "", "p", false},        {"ret", "nc", "", "", true},
@@ -80,9 +80,10 @@ TEST(AnalysisLookup, TheTargetOperandOfAJump) {
         item.text = c.mnemonic;
         item.operand1 = c.operand1;
         item.operand2 = c.operand2;
-        const mnemonic_id mnemonic = find_mnemonic(item.text);
-        EXPECT_EQ(c.target, jump_target_operand(item, mnemonic)) << c.mnemonic << " " << c.operand1;
-        EXPECT_EQ(c.condition, has_condition(item, mnemonic)) << c.mnemonic << " " << c.operand1;
+        decode_instruction(item);
+        const bool conditional = effect_of(item).conditional;
+        EXPECT_EQ(c.target, transfer_target(item, conditional)) << c.mnemonic << " " << c.operand1;
+        EXPECT_EQ(c.condition, conditional) << c.mnemonic << " " << c.operand1;
     }
 }
 

@@ -9,29 +9,34 @@
 // scratch word; d0 and d1 are scratch.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/item_list.h"
+
 namespace zedmorph {
 
-enum operand_kind : int {
-    OPERAND_REG8 = 0,
+// Nothing is zero, so that an operand_shape that no instruction filled in
+// reads as no operand.
+enum operand_kind : std::uint8_t {
+    OPERAND_NONE = 0,
     OPERAND_REG16 = 1,
     OPERAND_INDIRECT = 2,  // (bc) .. (iy), (ix+d), (iy-d)
+    OPERAND_REG8 = 3,
     OPERAND_MEMORY = 4,    // anything else wholly in one pair of parentheses
     OPERAND_VALUE = 5,
     OPERAND_AF = 6,
-    OPERAND_NONE = 7,
     OPERAND_SP = 8,
 };
 
-enum byte_part : int { PART_NONE = -1, PART_LOW = 0, PART_HIGH = 1, PART_WORD = 2 };
+enum byte_part : std::int8_t { PART_NONE = -1, PART_LOW = 0, PART_HIGH = 1, PART_WORD = 2 };
 
 struct register_record {
     const char* name;
     operand_kind kind;
-    int reg;
-    int part;
+    std::int8_t reg;
+    byte_part part;
 };
 
 extern const register_record register_map[18];
@@ -48,10 +53,26 @@ struct operand_info {
     bool malformed = false;
 };
 
+// Which register, byte part and kind an operand is, and whether it is
+// malformed: what an instruction's item keeps of it when it is read.
+operand_shape decode_operand(std::string_view operand);
+
+// The text an operand of this shape carries (operand_info::text), taken
+// from the operand as written.
+std::string operand_text(const operand_shape& shape, std::string_view operand);
+
+// The shape with its text, for a translator.
+operand_info operand_of(const operand_shape& shape, std::string_view operand);
+
+// Register names, condition names and the i and r registers: operand words
+// that never name anything of the program.
+bool is_register_or_condition(std::string_view word);
+
 // The target a jump operand names: its text, or, where the operand spells a
 // register (jr l), that name, which can only be a label there.
-std::string jump_target_text(std::string_view operand, const operand_info& info);
+std::string jump_target_text(std::string_view operand, const operand_shape& shape);
 
+// The shape and the text at once, from the text alone.
 operand_info classify_operand(std::string_view operand);
 
 // The source of an instruction of A that may name A as its first operand

@@ -1,4 +1,4 @@
-#include "codegen/mnemonic.h"
+#include "z80/mnemonic.h"
 
 #include <cstdint>
 
