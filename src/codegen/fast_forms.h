@@ -20,4 +20,8 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
 // ccr; then the setup of Z before addx and subx may go.
 bool codes_unread(const source_item& item);
 
+// Under fast, after the exchange of DE and HL: the address registers
+// follow the pairs where pair tracking carries either of them.
+void exchange_pointer_addresses(const source_item& item);
+
 }  // namespace zedmorph
