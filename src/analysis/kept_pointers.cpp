@@ -38,6 +38,8 @@ constexpr pair_changes changing_routines[] = {
 // written down for certain.
 constexpr std::string_view unknown_routines[] = {"0012", "0013", "0014"};
 
+operand_info shape_of(const std::string& operand) { return classify_operand(operand); }
+
 bool is_stack_pointer(std::string_view operand) {
     return equals_nocase(operand, "sp") || equals_nocase(operand, "(sp)");
 }
@@ -48,7 +50,7 @@ pair_array pairs_changed_by_system_call(const std::string& target) {
     pair_array changed{};
     changed.fill(1);
     if (!targets_system_call(target)) return changed;
-    const symbol_entry* entry = find_symbol(jump_target_text(target, classify_operand(target)));
+    const symbol_entry* entry = find_symbol(jump_target_text(target, shape_of(target)));
     if (!entry || entry->value.size() < 4) return changed;
     const std::string_view number = std::string_view(entry->value).substr(entry->value.size() - 4);
     for (std::string_view unknown : unknown_routines) {
@@ -61,6 +63,43 @@ pair_array pairs_changed_by_system_call(const std::string& target) {
         changed[hl_register] = routine.hl;
     }
     return changed;
+}
+
+pair_array pairs_used_at_once(const source_item& label) {
+    pair_array used{};
+    pair_array touched{};
+    constexpr int look_ahead = 16;
+    int left = look_ahead;
+    for (const source_item* item = label.next; item && left > 0; item = item->next) {
+        if (item->kind == ITEM_LINE || item->kind == ITEM_COMMENT) continue;
+        if (item->kind != ITEM_INSTRUCTION) break;
+        --left;
+        const mnemonic_id mnemonic = find_mnemonic(item->text);
+        for (std::size_t r = 2; r <= 6; ++r) {
+            if (touched[r]) continue;
+            if (item->pairs_addressed[r]) {
+                used[r] = 1;
+                touched[r] = 1;
+            }
+        }
+        switch (mnemonic) {
+        case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_DJNZ: case MNEMONIC_CALL:
+        case MNEMONIC_RET: case MNEMONIC_RETI: case MNEMONIC_RST:
+        case MNEMONIC_EX: case MNEMONIC_EXX: case MNEMONIC_POP:
+        case MNEMONIC_LDIR: case MNEMONIC_LDDR:
+            return used;
+        default:
+            break;
+        }
+        for (const std::string* operand : {&item->operand1, &item->operand2}) {
+            const operand_info shape = shape_of(*operand);
+            if ((shape.kind == OPERAND_REG8 || shape.kind == OPERAND_REG16) && shape.reg >= 2 &&
+                shape.reg <= 6) {
+                touched[static_cast<std::size_t>(shape.reg)] = 1;
+            }
+        }
+    }
+    return used;
 }
 
 bool exchanges_de_and_hl(mnemonic_id mnemonic, const source_item& item) {

@@ -23,6 +23,11 @@ pair_array pairs_changed_by_system_call(const std::string& target);
 // ex de,hl, whose 68000 form then exchanges a3 and a4 with the pairs.
 bool exchanges_de_and_hl(mnemonic_id mnemonic, const source_item& item);
 
+// The pairs (1) that the code right after a label uses as pointers before
+// anything changes them and before any label or transfer of control: falling
+// into the label, their addresses are needed at once.
+pair_array pairs_used_at_once(const source_item& label);
+
 // Whether the instruction ends the straight stretch over which pushes are
 // matched with pops: control leaves or may come in, or the stack pointer
 // moves other than by push and pop.

@@ -194,8 +194,9 @@ struct pair_tracking_state {
     pair_array before_labels{};  // the state falling into a run of labels
     pushed_pairs pushed;         // under fast
 
-    void visit_label(const source_item& label) {
+    void visit_label(source_item& label) {
         pushed.clear();
+        label.pairs_addressed.fill(0);
         if (!valid_at_label) {
             state.fill(PAIR_ADDR_UNKNOWN);
             return;
@@ -206,8 +207,16 @@ struct pair_tracking_state {
             after_label = true;
         }
         auto found = valid_at_label->find(&label);
+        const pair_array used_at_once = pairs_used_at_once(label);
         for (std::size_t r = 0; r < state.size(); ++r) {
             const bool valid = found != valid_at_label->end() && found->second[r];
+            // Falling in without the address, the address is computed once
+            // just before the label (marked on the label) instead of at
+            // every pass through the uses after it.
+            if (valid && falls_through && before_labels[r] == PAIR_ADDR_UNKNOWN && used_at_once[r]) {
+                label.pairs_addressed[r] = 1;
+                before_labels[r] = PAIR_ADDR_VALID;
+            }
             if (valid && falls_through) enter_label(found->second, r, before_labels[r]);
             if (!valid) state[r] = PAIR_ADDR_UNKNOWN;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "codegen/fast_forms.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/line_map.h"
 #include "codegen/program_size.h"
@@ -99,6 +100,7 @@ void write_item(source_item& item, hack_progress& hack) {
         if (options.original_lines) emit("**** Original Line: %s\n", item.text.c_str());
         break;
     case ITEM_LABEL:
+        compute_fall_in_addresses(item);
         if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
         emit_label(item.text);
         break;

@@ -1,0 +1,96 @@
+// Under fast the address registers of DE and HL survive an exchange, a pop
+// of a pushed pair that nothing moved in between, a system call that leaves
+// the pair alone, and a loop entered with the address unknown, which is then
+// computed once before the label.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/kept_pointers.h"
+#include "analysis/pair_tracking.h"
+#include "analysis_program.h"
+#include "core/options.h"
+
+namespace zedmorph {
+namespace {
+
+using test::build_program;
+using test::instructions_of;
+
+// A pair's pair_address_state over the instructions, in order: 0 unknown,
+// 1 valid, 2 carried, 3 set, 4 follow.
+std::string states_of(const std::vector<std::string>& program, bool fast, std::size_t pair) {
+    std::vector<source_item*> instructions = instructions_of(build_program(program));
+    options.fast = fast ? 1 : 0;
+    track_register_pairs();
+    options.fast = 0;
+    std::string states;
+    for (const source_item* item : instructions) states += std::to_string(item->pair_address_state[pair]);
+    return states;
+}
+
+struct kept_case {
+    std::vector<std::string> program;
+    std::size_t pair;  // 3 DE, 4 HL
+    std::string fast;
+    std::string plain;
+};
+
+TEST(KeptPointers, AddressRegistersSurviveUnderFastOnly) {
+    const kept_case cases[] = {
+        // the exchange hands HL's valid address over to DE
+        {{"ld a,(hl)", "ex de,hl", "ld a,(de)", "nop"}, 4, "0100", "0000"},
+        {{"ld a,(hl)", "ex de,hl", "ld a,(de)", "nop"}, 3, "0011", "0000"},
+        // TX_CHARPUT leaves HL alone; D_ZT_STR moves it past the string
+        {{"ld hl,src", "call TX_CHARPUT", "ld a,(hl)", "call D_ZT_STR", "ld a,(hl)", "ret", "src:", "db 1"},
+         4, "422101", "320000"},
+        // the pop takes back the load waiting at the push, which follows HL
+        {{"ld hl,src", "push hl", "ld hl,5", "add hl,de", "pop hl", "ld a,(hl)", "ret", "src:", "db 1"},
+         4, "4232021", "3232000"},
+        // a use in between moves a4 (both loads follow HL): the pop leaves
+        // HL unknown
+        {{"ld hl,src", "push hl", "ld hl,dst", "ld (hl),a", "pop hl", "ld a,(hl)", "ret", "src:", "dst:", "db 1"},
+         4, "4242101", "4242100"},
+        // popped into another pair, or with af pushed over it: unknown
+        {{"ld a,(hl)", "push hl", "pop de", "ld a,(de)", "ret"}, 3, "00001", "00000"},
+        {{"ld a,(hl)", "push hl", "push af", "pop hl", "pop af", "ld a,(hl)", "ret"}, 4, "0111001", "0000000"},
+        // a label between push and pop ends the stretch
+        {{"ld a,(hl)", "push hl", "ld hl,5", "x:", "pop hl", "ld a,(hl)", "jr x"}, 4, "014101", "003000"},
+        // a loop entered with HL unknown: valid inside, computed before it
+        {{"ld l,a", "x:", "ld a,(hl)", "inc hl", "djnz x", "ret", "src:", "db 1"}, 4, "01422", "00000"},
+    };
+    for (const kept_case& c : cases) {
+        std::string program;
+        for (const std::string& line : c.program) program += line + " | ";
+        EXPECT_EQ(c.fast, states_of(c.program, true, c.pair)) << program;
+        EXPECT_EQ(c.plain, states_of(c.program, false, c.pair)) << program;
+    }
+}
+
+TEST(KeptPointers, TheLabelFallenIntoComputesTheAddress) {
+    const std::vector<source_item*> items =
+        build_program({"ld l,a", "x:", "ld a,(hl)", "inc hl", "djnz x", "ret"});
+    options.fast = 1;
+    track_register_pairs();
+    options.fast = 0;
+    const source_item* label = nullptr;
+    for (const source_item* item : items) {
+        if (item->kind == ITEM_LABEL) label = item;
+    }
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(1, label->pairs_addressed[4]);
+    EXPECT_EQ(0, label->pairs_addressed[3]);
+}
+
+TEST(KeptPointers, SystemRoutinesChangeThePairsTheyReturn) {
+    build_program({"nop"});
+    EXPECT_EQ((pair_array{0, 0, 0, 0, 0, 0, 0, 0}), pairs_changed_by_system_call("TX_CHARPUT"));
+    EXPECT_EQ((pair_array{0, 0, 0, 0, 1, 0, 0, 0}), pairs_changed_by_system_call("LD_HL_MHL"));
+    EXPECT_EQ((pair_array{0, 0, 1, 0, 1, 0, 0, 0}), pairs_changed_by_system_call("D_LM_STR"));
+    EXPECT_EQ((pair_array{1, 1, 1, 1, 1, 1, 1, 1}), pairs_changed_by_system_call("OTH_ARROW"));
+    EXPECT_EQ((pair_array{1, 1, 1, 1, 1, 1, 1, 1}), pairs_changed_by_system_call("somewhere"));
+}
+
+}  // namespace
+}  // namespace zedmorph
