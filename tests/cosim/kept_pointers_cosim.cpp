@@ -14,13 +14,15 @@ const std::vector<cosim::cosim_case> kept_pointers{
         inc hl
         ld (hl),5
         ld hl,ram
-        ld (hl),ram+16&255
+        ld de,ram+16
+        ld (hl),e
         inc hl
-        ld (hl),ram+16>>8
+        ld (hl),d
         inc hl
-        ld (hl),ram+17&255
+        inc de
+        ld (hl),e
         inc hl
-        ld (hl),ram+17>>8
+        ld (hl),d
         ld hl,ram
         ld b,2
         xor a
@@ -113,12 +115,13 @@ show:   ld a,(hl)
         ld (ram+8),a
         ld a,h
         ld (ram+9),a
+        or a
 )"},
     {.name = "loop_entered_with_a_computed_pointer",
      .code = R"(
-        ld a,ram&255
+        ld hl,ram
+        ld a,l
         ld l,a
-        ld h,ram>>8
         ld b,5
 fill:   ld (hl),b
         inc hl
