@@ -11,6 +11,7 @@
 #include "analysis/pair_tracking.h"
 #include "analysis_program.h"
 #include "core/options.h"
+#include "support/harness.h"
 
 namespace zedmorph {
 namespace {
@@ -90,6 +91,53 @@ TEST(KeptPointers, SystemRoutinesChangeThePairsTheyReturn) {
     EXPECT_EQ((pair_array{0, 0, 1, 0, 1, 0, 0, 0}), pairs_changed_by_system_call("D_LM_STR"));
     EXPECT_EQ((pair_array{1, 1, 1, 1, 1, 1, 1, 1}), pairs_changed_by_system_call("OTH_ARROW"));
     EXPECT_EQ((pair_array{1, 1, 1, 1, 1, 1, 1, 1}), pairs_changed_by_system_call("somewhere"));
+}
+
+// A byte use through a pair right before the pair's step, where a4 keeps
+// pace, moves the address register itself; without fast, or where nothing
+// after uses the address, the forms stay.
+TEST(KeptPointers, AByteUseBeforeTheStepMovesTheAddressRegister) {
+    const std::string source =
+        "        ld hl,data\n"
+        "        ld a,(hl)\n"
+        "        inc hl\n"
+        "        add a,(hl)\n"
+        "        inc hl\n"
+        "        xor (hl)\n"
+        "        inc hl\n"
+        "        ld (hl),a\n"
+        "        inc hl\n"
+        "        ld (hl),a\n"
+        "        ret\n"
+        "data:   .db 1,2,3,4,5\n";
+    EXPECT_EQ("        move.w  #data+0,d4\n"
+              "        lea     _comment-$9000+data+0,a4\n"
+              "        ;__ADDR 4\n"
+              "        move.b  (a4)+,d7\n"
+              "        addq.w  #1,d4\n"
+              "        ;__ADDR 4\n"
+              "        add.b   (a4)+,d7\n"
+              "        addq.w  #1,d4\n"
+              "        ;__ADDR 4\n"
+              "        move.b  (a4)+,d1\n"
+              "        eor.b   d1,d7\n"
+              "        addq.w  #1,d4\n"
+              "        ;__ADDR 4\n"
+              "        move.b  d7,(a4)+\n"
+              "        addq.w  #1,d4\n"
+              "        ;__ADDR 4\n"
+              "        move.b  d7,(a4)\n"
+              "        rts\n"
+              "        __LABEL data\n"
+              "        dc.b    1\n"
+              "        dc.b    2\n"
+              "        dc.b    3\n"
+              "        dc.b    4\n"
+              "        dc.b    5\n",
+              test::convert_body(source, {"fast"}));
+    const std::string plain = test::convert_body(source);
+    EXPECT_EQ(std::string::npos, plain.find(")+"));
+    EXPECT_NE(std::string::npos, plain.find("        addq.w  #1,a4\n"));
 }
 
 }  // namespace

@@ -24,26 +24,55 @@ const source_item* adjacent_instruction(const source_item& item, bool forward) {
 
 operand_info operand_of(const std::string& text) { return classify_operand(text); }
 
-// ld r,(rr) or ld (rr),r with BC, DE or HL as the pointer, no displacement,
-// and a low byte register or A that is no half of the pair; the pair, or -1.
-int byte_load_through_pair(const source_item& item) {
-    if (find_mnemonic(item.text) != MNEMONIC_LD || item.operand_patched) return -1;
-    const operand_info first = operand_of(item.operand1);
-    const operand_info second = operand_of(item.operand2);
-    const bool loads = first.kind == OPERAND_REG8 && second.kind == OPERAND_INDIRECT;
-    const bool stores = first.kind == OPERAND_INDIRECT && second.kind == OPERAND_REG8;
+// The pointer of a use through BC, DE or HL without displacement, or none.
+const operand_info* plain_pointer(const operand_info& operand) {
+    if (operand.kind != OPERAND_INDIRECT || operand.reg < 2 || operand.reg > 4) return nullptr;
+    return spell_expression(operand.text).empty() ? &operand : nullptr;
+}
+
+// ld r,(rr) or ld (rr),r with a low byte register or A that is no half of
+// the pair; the pair, or -1.
+int byte_load_through_pair(const operand_info& first, const operand_info& second) {
+    const bool loads = first.kind == OPERAND_REG8 && plain_pointer(second);
+    const bool stores = second.kind == OPERAND_REG8 && plain_pointer(first);
     if (!loads && !stores) return -1;
     const operand_info& pointer = loads ? second : first;
     const operand_info& byte = loads ? first : second;
-    if (pointer.reg < 2 || pointer.reg > 4 || !spell_expression(pointer.text).empty()) return -1;
     if (byte.part != PART_LOW || byte.reg == pointer.reg) return -1;
     return pointer.reg;
 }
 
-// inc rr right after a byte load through rr, where the address register
-// follows the step: the load steps it with (an)+ instead.
-bool step_taken_by_load(const source_item& load, const source_item& step) {
-    const int pair = byte_load_through_pair(load);
+// add a,(hl), sub (hl), and, or, xor, cp: the byte through the pointer
+// taken into A. The source operand, or none.
+const operand_info* accumulator_source_through_pair(mnemonic_id m, const operand_info& first,
+                                                     const operand_info& second) {
+    switch (m) {
+    case MNEMONIC_ADD:
+        return first.kind == OPERAND_REG8 && first.reg == 7 ? plain_pointer(second) : nullptr;
+    case MNEMONIC_SUB: case MNEMONIC_AND: case MNEMONIC_OR: case MNEMONIC_XOR: case MNEMONIC_CP:
+        if (second.kind == OPERAND_NONE) return plain_pointer(first);
+        return first.kind == OPERAND_REG8 && first.reg == 7 ? plain_pointer(second) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// A byte use through BC, DE or HL whose fast form may step the pointer; the
+// pair, or -1.
+int byte_use_through_pair(const source_item& item) {
+    if (item.operand_patched) return -1;
+    const mnemonic_id m = find_mnemonic(item.text);
+    const operand_info first = operand_of(item.operand1);
+    const operand_info second = operand_of(item.operand2);
+    if (m == MNEMONIC_LD) return byte_load_through_pair(first, second);
+    const operand_info* source = accumulator_source_through_pair(m, first, second);
+    return source ? source->reg : -1;
+}
+
+// inc rr right after a byte use through rr, where the address register
+// follows the step: the use steps it with (an)+ instead.
+bool step_taken_by_use(const source_item& load, const source_item& step) {
+    const int pair = byte_use_through_pair(load);
     if (pair < 0 || find_mnemonic(step.text) != MNEMONIC_INC || step.operand_patched) return false;
     const operand_info stepped = operand_of(step.operand1);
     return stepped.kind == OPERAND_REG16 && stepped.reg == pair &&
@@ -75,25 +104,40 @@ void compute_fall_in_addresses(const source_item& label) {
 }
 
 // ld a,(hl) / inc hl: move.b (a4)+,d7 / addq.w #1,d4, 8 clock periods fewer
-// than the load, the step and addq.w #1,a4.
+// than the load, the step and addq.w #1,a4; the same for add a,(hl), sub,
+// and, or, xor and cp through the pointer.
 bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const operand_info& op1,
                                  const operand_info& op2) {
     if (m == MNEMONIC_INC) {
-        const source_item* load = adjacent_instruction(item, false);
-        if (!load || !step_taken_by_load(*load, item)) return false;
+        const source_item* use = adjacent_instruction(item, false);
+        if (!use || !step_taken_by_use(*use, item)) return false;
         emit("        addq.w  #1,d%d\n", op1.reg);
         return true;
     }
-    if (m != MNEMONIC_LD) return false;
     const source_item* step = adjacent_instruction(item, true);
-    if (!step || !step_taken_by_load(item, *step)) return false;
-    if (op1.kind == OPERAND_REG8) {
+    if (!step || !step_taken_by_use(item, *step)) return false;
+    if (m == MNEMONIC_LD && op1.kind == OPERAND_REG8) {
         emit_address_line(item, op2.reg);
         emit("        move.b  (a%d)+,d%d\n", op2.reg, op1.reg);
-    } else {
+        return true;
+    }
+    if (m == MNEMONIC_LD) {
         emit_address_line(item, op1.reg);
         emit("        move.b  d%d,(a%d)+\n", op2.reg, op1.reg);
+        return true;
     }
+    const int pointer = accumulator_source_through_pair(m, op1, op2)->reg;
+    emit_address_line(item, pointer);
+    // eor takes only a data register as its source.
+    if (m == MNEMONIC_XOR) {
+        emit("        move.b  (a%d)+,d1\n", pointer);
+        emit("        eor.b   d1,d7\n");
+    } else {
+        const char* op = m == MNEMONIC_ADD ? "add" : m == MNEMONIC_SUB ? "sub"
+                         : m == MNEMONIC_AND ? "and" : m == MNEMONIC_OR ? "or" : "cmp";
+        emit("        %s.b   (a%d)+,d7\n", op, pointer);
+    }
+    emit_flag_save(item);
     return true;
 }
 
