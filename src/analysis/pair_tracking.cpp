@@ -9,6 +9,7 @@
 
 #include "analysis/closed_labels.h"
 #include "analysis/jump_target.h"
+#include "analysis/kept_pointers.h"
 #include "core/options.h"
 #include "z80/effects.h"
 #include "z80/mnemonic.h"
@@ -154,6 +155,14 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
     }
 }
 
+// A load or step that waits is SET in its own pair's entry alone; under fast
+// an exchange of DE and HL may have moved it to the other pair's list.
+void follow(source_item& load) {
+    for (std::int8_t& entry : load.pair_address_state) {
+        if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_FOLLOW;
+    }
+}
+
 // One forward sweep. A load or step of a pair (PAIR_ADDR_SET) must become
 // PAIR_ADDR_FOLLOW when, among the instructions after it, one that uses the
 // pair as a pointer comes before one that sees the pair's state unknown.
@@ -172,8 +181,11 @@ struct pair_tracking_state {
     bool falls_through = false;  // the instruction before the next item
     bool after_label = false;
     pair_array before_labels{};  // the state falling into a run of labels
+    pushed_pairs pushed;         // under fast
 
-    void visit_label(const source_item& label) {
+    void visit_label(source_item& label) {
+        pushed.clear();
+        label.pairs_addressed.fill(0);
         if (!valid_at_label) {
             state.fill(PAIR_ADDR_UNKNOWN);
             return;
@@ -184,8 +196,16 @@ struct pair_tracking_state {
             after_label = true;
         }
         auto found = valid_at_label->find(&label);
+        const pair_array used_at_once = pairs_used_at_once(label);
         for (std::size_t r = 0; r < state.size(); ++r) {
             const bool valid = found != valid_at_label->end() && found->second[r];
+            // Falling in without the address, the address is computed once
+            // just before the label (marked on the label) instead of at
+            // every pass through the uses after it.
+            if (valid && falls_through && before_labels[r] == PAIR_ADDR_UNKNOWN && used_at_once[r]) {
+                label.pairs_addressed[r] = 1;
+                before_labels[r] = PAIR_ADDR_VALID;
+            }
             if (valid && falls_through) enter_label(found->second, r, before_labels[r]);
             if (!valid) state[r] = PAIR_ADDR_UNKNOWN;
         }
@@ -199,7 +219,7 @@ struct pair_tracking_state {
             struck_off = true;
             return;
         }
-        for (source_item* load : waiting[r]) load->pair_address_state[r] = PAIR_ADDR_FOLLOW;
+        for (source_item* load : waiting[r]) follow(*load);
         waiting[r].clear();
     }
 
@@ -261,7 +281,57 @@ struct pair_tracking_state {
             falls_through = can_fall_through(item, mnemonic);
             after_label = false;
         }
+        if (options.fast && apply_kept_pointer_rules(item, mnemonic, first)) return;
         apply_pair_rules(mnemonic, first, second, second_is_constant, state);
+    }
+
+    // Under fast, where an address register survives what the rules above
+    // give up on; true when the state is settled here.
+    bool apply_kept_pointer_rules(const source_item& item, mnemonic_id mnemonic,
+                                  const operand_shape& first) {
+        const bool exchanges = exchanges_de_and_hl(mnemonic, item);
+        pushed.note_address_writes(mnemonic, item, exchanges);
+        if (ends_pushed_stretch(mnemonic, item)) pushed.clear();
+        if (exchanges) {
+            std::swap(waiting[de_register], waiting[hl_register]);
+            std::swap(state[de_register], state[hl_register]);
+            return true;
+        }
+        const int pair = first.kind == OPERAND_REG16 ? first.reg : -1;
+        switch (mnemonic) {
+        case MNEMONIC_CALL: {
+            const bool conditional = effect_of(item).conditional;
+            const std::string& target = transfer_target(item, conditional);
+            const operand_shape& shape = transfer_target_shape(item, conditional);
+            if (!targets_system_call(target, shape)) return false;
+            const pair_array changed = pairs_changed_by_system_call(target, shape);
+            for (std::size_t r = 0; r < state.size(); ++r) {
+                if (changed[r]) state[r] = PAIR_ADDR_UNKNOWN;
+            }
+            return true;
+        }
+        case MNEMONIC_PUSH: {
+            pushed_pair slot;
+            if (pair >= 0) {
+                slot.reg = pair;
+                slot.state = state[index_of(pair)];
+                slot.waiting = waiting[index_of(pair)];
+            }
+            pushed.push(std::move(slot));
+            return false;
+        }
+        case MNEMONIC_POP: {
+            // A pop matched with a push of the same stretch meets the pushed
+            // word, never a return address.
+            pushed_pair slot;
+            if (!pushed.pop_unmoved(pair, slot) || pair < 0) return false;
+            state[index_of(pair)] = slot.state;
+            waiting[index_of(pair)] = std::move(slot.waiting);
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
     void settle_waiting_loads(source_item& item) {
@@ -270,7 +340,7 @@ struct pair_tracking_state {
             if (item.pair_address_state[r] == PAIR_ADDR_UNKNOWN) {
                 loads.clear();
             } else if (item.pairs_addressed[r]) {
-                for (source_item* load : loads) load->pair_address_state[r] = PAIR_ADDR_FOLLOW;
+                for (source_item* load : loads) follow(*load);
                 loads.clear();
             }
             // A raised entry is as far from unknown as it was before, so

@@ -20,4 +20,17 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
 // ccr; then the setup of Z before addx and subx may go.
 bool codes_unread(const source_item& item);
 
+// A byte load through BC, DE or HL right before the step of the pair, and
+// that step: the load steps the address register.
+bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const operand_info& op1,
+                                 const operand_info& op2);
+
+// Under fast, after the exchange of DE and HL: the address registers
+// follow the pairs where pair tracking carries either of them.
+void exchange_pointer_addresses(const source_item& item);
+
+// Under fast, before a label: the addresses that pair tracking takes as
+// computed on the way in by falling into it.
+void compute_fall_in_addresses(const source_item& label);
+
 }  // namespace zedmorph

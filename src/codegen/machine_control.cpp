@@ -1,6 +1,7 @@
 // The families that need no operand classification: halt, the de/hl
 // exchange, nop and the block moves.
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/gas_dialect.h"
 #include "core/nocase.h"
 #include "core/options.h"
@@ -23,6 +24,7 @@ bool translate_halt(source_item&) {
 bool translate_ex(source_item& item) {
     if (!equals_nocase(item.operand1, "de") || !equals_nocase(item.operand2, "hl")) return false;
     emit("        exg     d3,d4\n");
+    exchange_pointer_addresses(item);
     return true;
 }
 

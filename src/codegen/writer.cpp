@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "codegen/fast_forms.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/line_map.h"
 #include "codegen/program_size.h"
@@ -115,11 +116,10 @@ void write_item(source_item& item, hack_progress& hack, size_count& size) {
         if (options.original_lines) emit("**** Original Line: %s\n", item.text.c_str());
         break;
     case ITEM_LABEL:
-        if (options.zkart3dhack != HACK_OFF) {
-            size.begin_statements();
-            write_hack_label(item, hack);
-            size.end_statements();
-        }
+        size.begin_statements();
+        compute_fall_in_addresses(item);
+        if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
+        size.end_statements();
         emit_label(item.text);
         break;
     case ITEM_COMMENT:

@@ -1,0 +1,144 @@
+// The faster forms for pairs used as pointers.
+#include <string>
+
+#include "codegen/fast_forms.h"
+#include "codegen/frame.h"
+#include "codegen/gas_dialect.h"
+#include "core/options.h"
+#include "core/output.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
+
+namespace zedmorph {
+
+namespace {
+
+// The instruction right before or after, with nothing but source lines and
+// comments between: a label or data in between is a place of its own.
+const source_item* adjacent_instruction(const source_item& item, bool forward) {
+    for (const source_item* other = forward ? item.next : item.prev; other;
+         other = forward ? other->next : other->prev) {
+        if (other->kind == ITEM_INSTRUCTION) return other;
+        if (other->kind != ITEM_LINE && other->kind != ITEM_COMMENT) return nullptr;
+    }
+    return nullptr;
+}
+
+// The pointer of a use through BC, DE or HL without displacement, or none.
+const operand_info* plain_pointer(const operand_info& operand) {
+    if (operand.kind != OPERAND_INDIRECT || operand.reg < 2 || operand.reg > 4) return nullptr;
+    return spell_expression(operand.text).empty() ? &operand : nullptr;
+}
+
+// ld r,(rr) or ld (rr),r with a low byte register or A that is no half of
+// the pair; the pair, or -1.
+int byte_load_through_pair(const operand_info& first, const operand_info& second) {
+    const bool loads = first.kind == OPERAND_REG8 && plain_pointer(second);
+    const bool stores = second.kind == OPERAND_REG8 && plain_pointer(first);
+    if (!loads && !stores) return -1;
+    const operand_info& pointer = loads ? second : first;
+    const operand_info& byte = loads ? first : second;
+    if (byte.part != PART_LOW || byte.reg == pointer.reg) return -1;
+    return pointer.reg;
+}
+
+// add a,(hl), sub (hl), and, or, xor, cp: the byte through the pointer
+// taken into A. The source operand, or none.
+const operand_info* accumulator_source_through_pair(mnemonic_id m, const operand_info& first,
+                                                     const operand_info& second) {
+    switch (m) {
+    case MNEMONIC_ADD:
+        return first.kind == OPERAND_REG8 && first.reg == 7 ? plain_pointer(second) : nullptr;
+    case MNEMONIC_SUB: case MNEMONIC_AND: case MNEMONIC_OR: case MNEMONIC_XOR: case MNEMONIC_CP:
+        if (second.kind == OPERAND_NONE) return plain_pointer(first);
+        return first.kind == OPERAND_REG8 && first.reg == 7 ? plain_pointer(second) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// A byte use through BC, DE or HL whose fast form may step the pointer; the
+// pair, or -1.
+int byte_use_through_pair(const source_item& item) {
+    if (item.operand_patched) return -1;
+    const mnemonic_id m = item.mnemonic;
+    const operand_info first = operand_of(item.shape1, item.operand1);
+    const operand_info second = operand_of(item.shape2, item.operand2);
+    if (m == MNEMONIC_LD) return byte_load_through_pair(first, second);
+    const operand_info* source = accumulator_source_through_pair(m, first, second);
+    return source ? source->reg : -1;
+}
+
+// inc rr right after a byte use through rr, where the address register
+// follows the step: the use steps it with (an)+ instead.
+bool step_taken_by_use(const source_item& load, const source_item& step) {
+    const int pair = byte_use_through_pair(load);
+    if (pair < 0 || step.mnemonic != MNEMONIC_INC || step.operand_patched) return false;
+    const operand_shape& stepped = step.shape1;
+    return stepped.kind == OPERAND_REG16 && stepped.reg == pair &&
+           step.pair_address_state[static_cast<std::size_t>(pair)] == PAIR_ADDR_FOLLOW;
+}
+
+}  // namespace
+
+// ex de,hl: where pair tracking follows either pair as a pointer, the
+// address registers change places with the pairs, so that a use after the
+// exchange needs no __ADDR. 6 clock periods more than the exchange alone.
+void exchange_pointer_addresses(const source_item& item) {
+    if (!options.fast) return;
+    if (item.pair_address_state[3] == PAIR_ADDR_UNKNOWN &&
+        item.pair_address_state[4] == PAIR_ADDR_UNKNOWN) {
+        return;
+    }
+    emit("        exg     a3,a4\n");
+}
+
+// Before a label where pair tracking takes a pair's address as current, and
+// the instruction falling into it leaves it unknown: the address is computed
+// there, once, instead of at the uses after the label.
+void compute_fall_in_addresses(const source_item& label) {
+    if (!options.fast) return;
+    for (std::size_t reg = 2; reg <= 6; ++reg) {
+        if (label.pairs_addressed[reg]) emit("        __ADDR  %zu\n", reg);
+    }
+}
+
+// ld a,(hl) / inc hl: move.b (a4)+,d7 / addq.w #1,d4, 8 clock periods fewer
+// than the load, the step and addq.w #1,a4; the same for add a,(hl), sub,
+// and, or, xor and cp through the pointer.
+bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const operand_info& op1,
+                                 const operand_info& op2) {
+    if (m == MNEMONIC_INC) {
+        const source_item* use = adjacent_instruction(item, false);
+        if (!use || !step_taken_by_use(*use, item)) return false;
+        emit("        addq.w  #1,d%d\n", op1.reg);
+        return true;
+    }
+    const source_item* step = adjacent_instruction(item, true);
+    if (!step || !step_taken_by_use(item, *step)) return false;
+    if (m == MNEMONIC_LD && op1.kind == OPERAND_REG8) {
+        emit_address_line(item, op2.reg);
+        emit("        move.b  (a%d)+,d%d\n", op2.reg, op1.reg);
+        return true;
+    }
+    if (m == MNEMONIC_LD) {
+        emit_address_line(item, op1.reg);
+        emit("        move.b  d%d,(a%d)+\n", op2.reg, op1.reg);
+        return true;
+    }
+    const int pointer = accumulator_source_through_pair(m, op1, op2)->reg;
+    emit_address_line(item, pointer);
+    // eor takes only a data register as its source.
+    if (m == MNEMONIC_XOR) {
+        emit("        move.b  (a%d)+,d1\n", pointer);
+        emit("        eor.b   d1,d7\n");
+    } else {
+        const char* op = m == MNEMONIC_ADD ? "add" : m == MNEMONIC_SUB ? "sub"
+                         : m == MNEMONIC_AND ? "and" : m == MNEMONIC_OR ? "or" : "cmp";
+        emit("        %s.b   (a%d)+,d7\n", op, pointer);
+    }
+    emit_flag_save(item);
+    return true;
+}
+
+}  // namespace zedmorph
