@@ -1,10 +1,13 @@
 #include "analysis/flag_word_liveness.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "analysis/extend_carry.h"
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
+#include "analysis/operand_shape.h"
 #include "analysis/patched_operands.h"
 #include "codegen/conditions.h"
 #include "codegen/mnemonic.h"
@@ -32,8 +35,11 @@ word_use use_of(const source_item& item) {
                           mnemonic == MNEMONIC_DJNZ;
     const bool conditional = transfer && mnemonic != MNEMONIC_DJNZ &&
                              !condition_skip_branch(item.operand1).empty();
-    if (item.flags_read == 1) use.reads = !(conditional && item.ccr_valid_on_entry);
-    use.writes = item.flags_written == FLAGS_ALL && item.flags_read == 0;
+    // A carry taken from X is no read of the word.
+    if (item.flags_read == 1) {
+        use.reads = !(conditional && item.ccr_valid_on_entry) && !item.carry_in_extend;
+    }
+    use.writes = item.flags_written == FLAGS_ALL && (item.flags_read == 0 || item.carry_in_extend);
     if (item.flags_read == 0) return use;
     if (!transfer) {
         // rst, reti and whatever else leaves by a way not followed here.
@@ -62,26 +68,51 @@ word_use use_of(const source_item& item) {
 // bit ends with the btst that made Z, and rlca and rrca with the rotate that
 // made C, unless they merge kept flags into the word: a conditional jump
 // right after them on that flag can read the ccr. (Their other codes are
-// not the Z80's, so the default takes none of them as left in the ccr.)
+// not the Z80's, so the default takes none of them as left in the ccr.) inc
+// and dec of a high half end, under fast, with the and.w that makes N and Z
+// those of the byte, when a jump on them follows; the carry is not the
+// Z80's there.
+enum single_flags { MADE_NONE, MADE_ZERO, MADE_CARRY, MADE_SIGN_ZERO };
+
+single_flags flags_left_in_ccr(const source_item& item, mnemonic_id mnemonic, operand_shapes& shapes) {
+    if (item.keep_flags) return MADE_NONE;
+    switch (mnemonic) {
+    case MNEMONIC_BIT: return MADE_ZERO;
+    case MNEMONIC_RLCA: case MNEMONIC_RRCA: return MADE_CARRY;
+    case MNEMONIC_INC: case MNEMONIC_DEC: {
+        const operand_shape operand = shapes.of(item.operand1);
+        return operand.kind == OPERAND_REG8 && operand.part == PART_HIGH ? MADE_SIGN_ZERO : MADE_NONE;
+    }
+    default: return MADE_NONE;
+    }
+}
+
+bool reads_only(single_flags made, const std::string& condition) {
+    const bool zero = equals_nocase(condition, "z") || equals_nocase(condition, "nz");
+    const bool carry = equals_nocase(condition, "c") || equals_nocase(condition, "nc");
+    const bool sign = equals_nocase(condition, "p") || equals_nocase(condition, "m");
+    switch (made) {
+    case MADE_ZERO: return zero;
+    case MADE_CARRY: return carry;
+    case MADE_SIGN_ZERO: return zero || sign;
+    default: return false;
+    }
+}
+
 void find_single_flags_in_ccr() {
-    const source_item* maker = nullptr;
+    operand_shapes shapes;
+    single_flags made = MADE_NONE;
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) maker = nullptr;
+        if (item->kind == ITEM_LABEL) made = MADE_NONE;
         if (item->kind != ITEM_INSTRUCTION) continue;
         const mnemonic_id mnemonic = find_mnemonic(item->text);
-        if (maker && !item->ccr_valid_on_entry &&
+        if (made != MADE_NONE && !item->ccr_valid_on_entry &&
             (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR || mnemonic == MNEMONIC_CALL ||
-             mnemonic == MNEMONIC_RET)) {
-            const bool zero = equals_nocase(item->operand1, "z") || equals_nocase(item->operand1, "nz");
-            const bool carry = equals_nocase(item->operand1, "c") || equals_nocase(item->operand1, "nc");
-            const mnemonic_id made_by = find_mnemonic(maker->text);
-            if ((made_by == MNEMONIC_BIT && zero) || (made_by != MNEMONIC_BIT && carry)) {
-                item->ccr_valid_on_entry = 1;
-            }
+             mnemonic == MNEMONIC_RET) &&
+            reads_only(made, item->operand1)) {
+            item->ccr_valid_on_entry = 1;
         }
-        const bool makes_one_flag =
-            mnemonic == MNEMONIC_BIT || mnemonic == MNEMONIC_RLCA || mnemonic == MNEMONIC_RRCA;
-        maker = makes_one_flag && !item->keep_flags ? item : nullptr;
+        made = flags_left_in_ccr(*item, mnemonic, shapes);
     }
 }
 
@@ -127,6 +158,7 @@ void drop_unread_flag_saves() {
     // A jump whose target the program patches may go anywhere.
     find_patched_operands();
     find_single_flags_in_ccr();
+    find_carry_in_extend();
     flag_word_flow flow;
     flow.build();
     flow.solve();
