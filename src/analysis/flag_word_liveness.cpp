@@ -25,6 +25,11 @@ struct word_use {
     const source_item* target = nullptr;  // the label of a transfer
 };
 
+bool is_af(const std::string& operand) {
+    operand_shapes shapes;
+    return shapes.of(operand).kind == OPERAND_AF;
+}
+
 // A conditional transfer whose condition codes are still in the ccr reads
 // them there; every other reader of the flags goes to the word.
 word_use use_of(const source_item& item) {
@@ -40,6 +45,8 @@ word_use use_of(const source_item& item) {
         use.reads = !(conditional && item.ccr_valid_on_entry) && !item.carry_in_extend;
     }
     use.writes = item.flags_written == FLAGS_ALL && (item.flags_read == 0 || item.carry_in_extend);
+    // pop af stores the whole condition-code byte of the word.
+    if (mnemonic == MNEMONIC_POP && is_af(item.operand1)) use.writes = true;
     if (item.flags_read == 0) return use;
     if (!transfer) {
         // rst, reti and whatever else leaves by a way not followed here.
@@ -72,7 +79,9 @@ word_use use_of(const source_item& item) {
 // and dec of a high half end, under fast, with the and.w that makes N and Z
 // those of the byte, when a jump on them follows; the carry is not the
 // Z80's there.
-enum single_flags { MADE_NONE, MADE_ZERO, MADE_CARRY, MADE_SIGN_ZERO };
+// A conditional jump that reads the ccr leaves it as it was for the next
+// one: cp 5 / jr c,x / jr z,y reads the codes of the cp twice.
+enum single_flags { MADE_NONE, MADE_ZERO, MADE_CARRY, MADE_SIGN_ZERO, MADE_ALL };
 
 single_flags flags_left_in_ccr(const source_item& item, mnemonic_id mnemonic, operand_shapes& shapes) {
     if (item.keep_flags) return MADE_NONE;
@@ -95,6 +104,7 @@ bool reads_only(single_flags made, const std::string& condition) {
     case MADE_ZERO: return zero;
     case MADE_CARRY: return carry;
     case MADE_SIGN_ZERO: return zero || sign;
+    case MADE_ALL: return true;
     default: return false;
     }
 }
@@ -112,7 +122,14 @@ void find_single_flags_in_ccr() {
             reads_only(made, item->operand1)) {
             item->ccr_valid_on_entry = 1;
         }
-        made = flags_left_in_ccr(*item, mnemonic, shapes);
+        const bool branch_on_ccr = (mnemonic == MNEMONIC_JP || mnemonic == MNEMONIC_JR) &&
+                                   item->ccr_valid_on_entry &&
+                                   !condition_skip_branch(item->operand1).empty();
+        if (branch_on_ccr) {
+            if (made == MADE_NONE) made = MADE_ALL;
+        } else {
+            made = flags_left_in_ccr(*item, mnemonic, shapes);
+        }
     }
 }
 
