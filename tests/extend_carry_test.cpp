@@ -69,7 +69,8 @@ TEST(ExtendCarry, ARotateOrAdditionRightAfterACarryMakerTakesXAndTheSaveGoes) {
 }
 
 TEST(ExtendCarry, WithoutFastNothingIsTakenFromX) {
-    std::vector<source_item*> instructions = instructions_of(build_program({"add hl,hl", "rla", "ret"}));
+    std::vector<source_item*> instructions =
+        instructions_of(build_program({"add hl,hl", "rla", "ret"}));
     analyze_flags();
     EXPECT_EQ(0, instructions[1]->carry_in_extend);
     EXPECT_EQ(1, instructions[0]->save_flags);
@@ -99,10 +100,10 @@ TEST_F(ExtendCarryForms, TheCarryIsNotLoadedWhereXHoldsIt) {
     const test::translation_row rows[] = {
         {"rla", "", "", in_x, "        roxl.b  #1,d7\n", 0},
         {"rr", "c", "", in_x_saving, "        roxr.b  #1,d2\n        move.w  sr,(a0)\n", 0},
-        {"rl", "d", "", in_x,
+        {"rr", "d", "", in_x,
          "        move.w  d3,(a1)\n"
          "        move.b  (a1),d1\n"
-         "        roxl.b  #1,d1\n"
+         "        roxr.b  #1,d1\n"
          "        move.b  d1,(a1)\n"
          "        move.w  (a1),d3\n",
          0},
@@ -113,7 +114,11 @@ TEST_F(ExtendCarryForms, TheCarryIsNotLoadedWhereXHoldsIt) {
          "        move.w  sr,(a0)\n",
          0},
         // without X the carry comes from the flag word as before
-        {"rla", "", "", {}, "        move.w  (a0),d0\n        lsr.w   #1,d0\n        roxl.b  #1,d7\n", 0},
+        {"rla", "", "", {},
+         "        move.w  (a0),d0\n"
+         "        lsr.w   #1,d0\n"
+         "        roxl.b  #1,d7\n",
+         0},
     };
     test::check_rows(rows);
 }

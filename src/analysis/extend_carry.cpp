@@ -38,7 +38,8 @@ bool is_byte_source(const operand_shape& operand) {
 // arithmetic on the way.
 extend_effect load_effect(const source_item& item, operand_shapes& shapes) {
     // ld a,r makes a random byte in the include file.
-    if (item.operand_patched || equals_nocase(item.operand2, "r") || equals_nocase(item.operand2, "i")) {
+    if (item.operand_patched || equals_nocase(item.operand2, "r") ||
+        equals_nocase(item.operand2, "i")) {
         return EXTEND_LOST;
     }
     const operand_shape to = shapes.of(item.operand1);

@@ -83,14 +83,16 @@ word_use use_of(const source_item& item) {
 // one: cp 5 / jr c,x / jr z,y reads the codes of the cp twice.
 enum single_flags { MADE_NONE, MADE_ZERO, MADE_CARRY, MADE_SIGN_ZERO, MADE_ALL };
 
-single_flags flags_left_in_ccr(const source_item& item, mnemonic_id mnemonic, operand_shapes& shapes) {
+single_flags flags_left_in_ccr(const source_item& item, mnemonic_id mnemonic,
+                               operand_shapes& shapes) {
     if (item.keep_flags) return MADE_NONE;
     switch (mnemonic) {
     case MNEMONIC_BIT: return MADE_ZERO;
     case MNEMONIC_RLCA: case MNEMONIC_RRCA: return MADE_CARRY;
     case MNEMONIC_INC: case MNEMONIC_DEC: {
         const operand_shape operand = shapes.of(item.operand1);
-        return operand.kind == OPERAND_REG8 && operand.part == PART_HIGH ? MADE_SIGN_ZERO : MADE_NONE;
+        const bool high = operand.kind == OPERAND_REG8 && operand.part == PART_HIGH;
+        return high ? MADE_SIGN_ZERO : MADE_NONE;
     }
     default: return MADE_NONE;
     }

@@ -136,6 +136,34 @@ down:   dec h
         ld a,c
         ld (ram+1),a
 )"},
+    {.name = "shifts_of_high_halves",
+     .code = R"(
+        ld bc,$81C3
+        ld de,$4000
+        ld hl,$00FF
+        sla b
+        rl d
+        rl h
+        ld (ram),bc
+        ld (ram+2),de
+        ld (ram+4),hl
+        sla d
+        ld a,d
+        ld (ram+6),a
+        ld d,$80
+        sla d
+)"},
+    {.name = "rotate_of_a_high_half_to_zero",
+     .code = R"(
+        ld hl,$80FF
+        ld a,1
+        sla h
+        rl h
+        ld (ram),hl
+        or a
+        ld b,$80
+        rl b
+)"},
 };
 
 }  // namespace
