@@ -13,7 +13,7 @@ namespace {
 // with the carry out of bit 15. rl first puts X into bit 7 of the cleared
 // low byte, from where the word rotate carries it into bit 8. The codes are
 // saved before the low byte comes back, whose move would change N and Z.
-// 16 clock periods for sla, 28 for rl with the carry in X, instead of 40.
+// 16 clock periods for sla, 28 for rl with the carry in X, instead of 36 and 40.
 bool fast_high_half_shift(mnemonic_id m, source_item& item, int reg) {
     if (m == MNEMONIC_RL && !item.carry_in_extend) emit_saved_carry_into_extend();
     emit("        move.b  d%d,d1\n", reg);
