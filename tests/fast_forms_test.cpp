@@ -163,5 +163,45 @@ TEST_F(FastForms, UnderSmc1MemoryOperandsKeepTheDefaultForms) {
     check_rows(rows);
 }
 
+TEST_F(FastForms, ShiftsOfAHighHalfWorkOnTheWordWithItsLowByteCleared) {
+    const test::analysis_fields in_x{.carry_in_extend = 1};
+    const translation_row rows[] = {
+        {"sla", "d", "", test::saving(),
+         "        move.b  d3,d1\n"
+         "        clr.b   d3\n"
+         "        add.w   d3,d3\n"
+         "        move.w  sr,(a0)\n"
+         "        move.b  d1,d3\n",
+         0},
+        {"rl", "b", "", in_x,
+         "        move.b  d2,d1\n"
+         "        clr.b   d2\n"
+         "        roxr.b  #1,d2\n"
+         "        roxl.w  #1,d2\n"
+         "        move.b  d1,d2\n",
+         0},
+        {"rl", "h", "", test::saving(),
+         "        move.w  (a0),d0\n"
+         "        lsr.w   #1,d0\n"
+         "        move.b  d4,d1\n"
+         "        clr.b   d4\n"
+         "        roxr.b  #1,d4\n"
+         "        roxl.w  #1,d4\n"
+         "        move.w  sr,(a0)\n"
+         "        move.b  d1,d4\n",
+         0},
+        // the low halves and the other shifts keep their forms
+        {"sla", "e", "", {}, "        add.b   d3,d3\n", 0},
+        {"srl", "d", "", {},
+         "        move.w  d3,(a1)\n"
+         "        move.b  (a1),d1\n"
+         "        lsr.b   #1,d1\n"
+         "        move.b  d1,(a1)\n"
+         "        move.w  (a1),d3\n",
+         0},
+    };
+    check_rows(rows);
+}
+
 }  // namespace
 }  // namespace zedmorph

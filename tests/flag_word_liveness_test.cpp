@@ -42,8 +42,14 @@ TEST(FlagWordLiveness, SavesOnlyFlagsThatAPathReadsFromTheWord) {
         {{"cp 5", "jp y", "x:", "ret", "y:", "jr c,x", "ret"}, "11000"},
         // flags a routine returns to the instruction after its call
         {{"call f", "jr z,x", "x:", "ret", "f:", "cp 5", "ret"}, "01011"},
-        // the second jump reads the word the first did not need
-        {{"or a", "jr z,x", "jr c,x", "x:", "ret"}, "1100"},
+        // a jump on the ccr leaves it for the next jump; after a load the
+        // second jump reads the word the first did not need
+        {{"or a", "jr z,x", "jr c,x", "x:", "ret"}, "0000"},
+        {{"or a", "jr z,x", "ld a,b", "jr c,x", "x:", "ret"}, "10100"},
+        // pop af overwrites the whole condition-code byte of the word
+        {{"inc c", "pop af", "push af", "ret"}, "0100"},
+        // after a jump on the Z that bit made, a jump on C reads the word
+        {{"x:", "bit 0,b", "jr z,x", "jr m,x", "ret"}, "1100"},
         // a jump through a register may go to a reader
         {{"cp 5", "jr z,x", "jp (hl)", "x:", "ret"}, "1110"},
         // a system call overwrites the flags

@@ -1,13 +1,17 @@
 #include "analysis/flag_word_liveness.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "analysis/extend_carry.h"
 #include "analysis/instruction_flow.h"
 #include "analysis/jump_target.h"
 #include "core/item_list.h"
 #include "z80/conditions.h"
 #include "z80/effects.h"
+#include "z80/mnemonic.h"
+#include "z80/operand.h"
 
 namespace zedmorph {
 
@@ -27,8 +31,13 @@ word_use use_of(const source_item& item) {
     const instruction_effect effect = effect_of(item);
     const bool transfer = is_transfer(effect.transfer);
     const bool conditional = effect.conditional;
-    if (item.flags_read == 1) use.reads = !(conditional && item.ccr_valid_on_entry);
-    use.writes = item.flags_written == FLAGS_ALL && item.flags_read == 0;
+    // A carry taken from X is no read of the word.
+    if (item.flags_read == 1) {
+        use.reads = !(conditional && item.ccr_valid_on_entry) && !item.carry_in_extend;
+    }
+    use.writes = item.flags_written == FLAGS_ALL && (item.flags_read == 0 || item.carry_in_extend);
+    // pop af stores the whole condition-code byte of the word.
+    if (item.mnemonic == MNEMONIC_POP && item.shape1.kind == OPERAND_AF) use.writes = true;
     if (item.flags_read == 0) return use;
     if (!transfer) {
         // rst, reti and whatever else leaves by a way not followed here.
@@ -98,25 +107,60 @@ struct flag_word_flow {
 // bit ends with the btst that made Z, and rlca and rrca with the rotate that
 // made C, unless they merge kept flags into the word: a conditional jump
 // right after them on that flag can read the ccr. (Their other codes are
-// not the Z80's, so the default takes none of them as left in the ccr.)
+// not the Z80's, so the default takes none of them as left in the ccr.) inc
+// and dec of a high half end, under fast, with the and.w that makes N and Z
+// those of the byte, when a jump on them follows; the carry is not the
+// Z80's there.
+// A conditional jump that reads the ccr leaves it as it was for the next
+// one: cp 5 / jr c,x / jr z,y reads the codes of the cp twice.
+namespace {
+
+enum single_flags { MADE_NONE, MADE_ZERO, MADE_CARRY, MADE_SIGN_ZERO, MADE_ALL };
+
+single_flags flags_left_in_ccr(const source_item& item, const instruction_effect& effect) {
+    if (item.keep_flags) return MADE_NONE;
+    if (effect.one_code_in_ccr == GROUP_SIGN_ZERO) return MADE_ZERO;
+    if (effect.one_code_in_ccr == GROUP_CARRY) return MADE_CARRY;
+    const bool steps_high_half = (item.mnemonic == MNEMONIC_INC || item.mnemonic == MNEMONIC_DEC) &&
+                                 item.shape1.kind == OPERAND_REG8 && item.shape1.part == PART_HIGH;
+    return steps_high_half ? MADE_SIGN_ZERO : MADE_NONE;
+}
+
+bool reads_only(single_flags made, condition_id condition) {
+    const bool zero = condition == CONDITION_Z || condition == CONDITION_NZ;
+    const bool carry = tests_carry(condition);
+    const bool sign = condition == CONDITION_P || condition == CONDITION_M;
+    switch (made) {
+    case MADE_ZERO: return zero;
+    case MADE_CARRY: return carry;
+    case MADE_SIGN_ZERO: return zero || sign;
+    case MADE_ALL: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void find_single_flags_in_ccr() {
-    // The flag whose code the instruction before left in the ccr.
-    flag_groups made = GROUP_NONE;
+    single_flags made = MADE_NONE;
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) made = GROUP_NONE;
+        if (item->kind == ITEM_LABEL) made = MADE_NONE;
         if (item->kind != ITEM_INSTRUCTION) continue;
         const instruction_effect effect = effect_of(*item);
         const bool may_branch = effect.transfer == TRANSFER_JUMP ||
                                 effect.transfer == TRANSFER_CALL ||
                                 effect.transfer == TRANSFER_RETURN;
-        if (made != GROUP_NONE && !item->ccr_valid_on_entry && may_branch) {
-            const bool zero = item->condition == CONDITION_Z || item->condition == CONDITION_NZ;
-            const bool carry = tests_carry(item->condition);
-            if ((made == GROUP_SIGN_ZERO && zero) || (made == GROUP_CARRY && carry)) {
-                item->ccr_valid_on_entry = 1;
-            }
+        if (made != MADE_NONE && !item->ccr_valid_on_entry && may_branch &&
+            reads_only(made, item->condition)) {
+            item->ccr_valid_on_entry = 1;
         }
-        made = item->keep_flags ? GROUP_NONE : effect.one_code_in_ccr;
+        const bool branch_on_ccr =
+            effect.transfer == TRANSFER_JUMP && item->ccr_valid_on_entry && effect.conditional;
+        if (branch_on_ccr) {
+            if (made == MADE_NONE) made = MADE_ALL;
+        } else {
+            made = flags_left_in_ccr(*item, effect);
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/flag_merge.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
+#include "core/options.h"
 #include "core/output.h"
 
 namespace zedmorph {
@@ -98,8 +100,9 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
         if (op1.part == PART_HIGH) {
             emit("        %s.w   #$100,d%d\n", op, d);
             // The step leaves the codes of the whole word; the and.w makes
-            // them those of bits 8-15 alone before they are saved.
-            if (item.save_flags || item.keep_flags) {
+            // them those of bits 8-15 alone before they are saved, or read
+            // by a jump right after (under fast).
+            if (item.save_flags || item.keep_flags || (options.fast && !codes_unread(item))) {
                 emit("        move.w  d%d,d1\n", d);
                 emit("        and.w   #$ff00,d1\n");
                 emit_made_flags(item, step_flags);

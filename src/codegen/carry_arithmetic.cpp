@@ -14,10 +14,10 @@ namespace zedmorph {
 
 namespace {
 
-// The saved carry in X and C, and Z set for addx and subx to clear, unless
-// nothing reads it (under fast).
+// The saved carry in X and C (unless X holds it still, under fast), and Z
+// set for addx and subx to clear, unless nothing reads it (under fast).
 void emit_carry_into_extend(const source_item& item) {
-    emit_saved_carry_into_extend();
+    if (!item.carry_in_extend) emit_saved_carry_into_extend();
     if (!codes_unread(item)) emit("        ori.b   #4,ccr\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "codegen/fast_byte_forms.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
 #include "core/options.h"
@@ -121,6 +122,7 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
                          const operand_info& op2) {
     if (item.operand_patched || options.smc1) return false;
     if (translate_fast_pointer_form(m, item, op1, op2)) return true;
+    if (translate_fast_byte_form(m, item, op1)) return true;
     switch (m) {
     case MNEMONIC_DJNZ: return fast_djnz(item);
     case MNEMONIC_PUSH: return op1.kind == OPERAND_AF && fast_push_af();

@@ -14,12 +14,12 @@ namespace {
 
 // The line of the rotate or shift itself, on d`r`. The chain sends only rr,
 // rl, rrc, rlc, sra, sla and srl here.
-void emit_rotate_line(mnemonic_id m, int r) {
+void emit_rotate_line(mnemonic_id m, const source_item& item, int r) {
     if (m == MNEMONIC_RR || m == MNEMONIC_RL) {
         // rl and rr rotate through X. The instructions before them may have
         // left X stale, so both X and C are loaded from the saved carry, bit 0
-        // of the flag word.
-        emit_saved_carry_into_extend();
+        // of the flag word, unless X is known to hold it still.
+        if (!item.carry_in_extend) emit_saved_carry_into_extend();
         if (m == MNEMONIC_RR) {
             emit("        roxr.b  #1,d%d\n", r);
         } else {
@@ -52,7 +52,7 @@ bool translate_memory_rotate(mnemonic_id m, source_item& item, const operand_inf
     const int d = op1.reg;
     emit_address_line(item, d);
     emit("        move.b  %s(a%d),d1\n", spell_expression(op1.text).c_str(), d);
-    emit_rotate_line(m, 1);
+    emit_rotate_line(m, item, 1);
     emit_flag_save(item);
     emit("        move.b  d1,%s(a%d)\n", spell_expression(op1.text).c_str(), d);
     return true;
@@ -68,7 +68,7 @@ bool translate_rotate(mnemonic_id m, source_item& item, const operand_info& op1)
     const bool high = op1.part == PART_HIGH;
     const int r = high ? 1 : op1.reg;
     if (high) emit("        move.b  %s,d1\n", byte_source_text(op1.reg, op1.part).c_str());
-    emit_rotate_line(m, r);
+    emit_rotate_line(m, item, r);
     // Before the write-back, whose moves would change the codes. rlca,
     // rrca, rla and rra keep S and Z where they may be read later.
     emit_made_flags(item, CCR_CARRY | CCR_EXTEND | CCR_OVERFLOW);

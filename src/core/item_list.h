@@ -76,6 +76,10 @@ struct source_item {
     // The instruction keeps flags that the Z80 keeps and a later instruction
     // may read: its translation takes them from the flag word.
     std::int8_t keep_flags = 0;
+    // Under fast: the 68000 extend bit holds the Z80 carry when the
+    // instruction starts, so a rotate or an addition through the carry need
+    // not load it from the flag word.
+    std::int8_t carry_in_extend = 0;
     // Self-modifying code reaches the operand bytes of this instruction (as
     // label+1 or label+2): its translation keeps them at the patched place.
     std::int8_t operand_patched = 0;

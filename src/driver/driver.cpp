@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "analysis/extend_carry.h"
 #include "analysis/flag_liveness.h"
 #include "analysis/flag_word_liveness.h"
 #include "analysis/kept_flags.h"
@@ -201,6 +202,7 @@ void analyze_program() {
     analyze_flags();
     if (options.fast) {
         find_single_flags_in_ccr();
+        find_carry_in_extend();
         drop_unread_flag_saves();
     }
     align_instructions();

@@ -63,6 +63,7 @@ std::string translate(std::string_view mnemonic, std::string_view operand1,
     item.ccr_valid_on_entry = static_cast<std::int8_t>(fields.ccr_valid_on_entry);
     item.keep_flags = static_cast<std::int8_t>(fields.keep_flags);
     item.operand_patched = static_cast<std::int8_t>(fields.operand_patched);
+    item.carry_in_extend = static_cast<std::int8_t>(fields.carry_in_extend);
     item.pair_address_state = fields.pair_address_state;
     // What the patched-operands pass would leave on the item in a whole run.
     if (options.smc1 || options.smc2) settle_patched_operands(item);

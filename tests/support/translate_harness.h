@@ -16,6 +16,7 @@ struct analysis_fields {
     pair_array pair_address_state{};
     int keep_flags = 0;
     int operand_patched = 0;
+    int carry_in_extend = 0;
 };
 
 // Runs translate_instruction on `item`; returns what it wrote into the output
