@@ -31,6 +31,9 @@ number_form number_form_of(std::string_view word) {
 }
 
 std::optional<std::uint32_t> number_value(std::string_view word) {
+    if (word.empty() || !(is_decimal_digit(word[0]) || word[0] == '$' || word[0] == '%')) {
+        return std::nullopt;
+    }
     const number_form form = number_form_of(word);
     return digits_in_base(form.digits, form.base);
 }

@@ -45,8 +45,9 @@ struct number_form {
 
 number_form number_form_of(std::string_view word);
 
-// The value of a number word in any of its forms; none when a digit does not
-// belong to the base, or there are none. Wraps modulo 2^32.
+// The value of a number word in any of its forms; none when it does not
+// begin with a digit, "$" or "%", when a digit does not belong to the base,
+// or when there are none. Wraps modulo 2^32.
 std::optional<std::uint32_t> number_value(std::string_view word);
 
 // The end of the word that starts at `from`: a "$" or "%" and then name
