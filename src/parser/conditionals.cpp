@@ -6,7 +6,7 @@
 #include "core/nocase.h"
 #include "core/output.h"
 #include "core/source_origin.h"
-#include "parser/condition_expr.h"
+#include "expr/condition_expr.h"
 #include "parser/file_reading.h"
 #include "parser/lexer.h"
 

@@ -1,4 +1,4 @@
-#include "parser/condition_expr.h"
+#include "expr/condition_expr.h"
 
 #include <algorithm>
 #include <string>
