@@ -3,8 +3,8 @@
 #include <cctype>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "expr/equate_walk.h"
 #include "expr/z80_atoms.h"
 #include "symbols/symbol_table.h"
 
@@ -146,43 +146,40 @@ bool is_plain_number_within(std::string_view expr, long long low, long long high
     return value >= low && value <= high;
 }
 
-// The equates met are walked with a stack of their own rather than the call
-// stack, so that no chain is too long; an equate met again while it is being
-// judged reaches itself.
-bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
-    struct place {
-        const symbol_entry* equate;
-        std::string_view text;
-        std::size_t at;
-    };
-    std::vector<place> walk{{nullptr, expr, 0}};
-    while (!walk.empty()) {
-        place& here = walk.back();
-        const std::string_view name = next_name(here.text, here.at);
-        if (name.empty()) {
-            if (here.equate) equates.known[here.equate] = computed_equates::COMPUTED;
-            walk.pop_back();
-            continue;
-        }
+namespace {
+
+// gas computes a name that is a label, or an equate it computes; nothing
+// else (a name never defined, a library entry).
+bool all_names_computed(std::string_view text, const known_values<bool>& known) {
+    std::size_t at = 0;
+    for (std::string_view name = next_name(text, at); !name.empty(); name = next_name(text, at)) {
         const symbol_entry* entry = find_symbol(name);
-        bool computed = entry && entry->kind != SYMBOL_SYSTEM_CALL;
-        if (computed && entry->kind == SYMBOL_EQUATE) {
-            auto [known, first_met] = equates.known.try_emplace(entry, computed_equates::JUDGING);
-            if (first_met) {
-                walk.push_back({entry, entry->value, 0});
-                continue;
-            }
-            computed = known->second == computed_equates::COMPUTED;
-        }
-        if (!computed) {
-            // Every equate under way uses the name gas cannot compute.
-            for (const place& open : walk) {
-                if (open.equate) equates.known[open.equate] = computed_equates::LEFT_TO_LINKER;
-            }
-            return false;
-        }
+        if (!entry || entry->kind == SYMBOL_SYSTEM_CALL) return false;
+        if (entry->kind != SYMBOL_EQUATE) continue;
+        const auto verdict = known.find(entry);
+        if (verdict == known.end() || !verdict->second) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
+    settle_definitions<bool>(
+        expr, equates.known,
+        [](std::string_view text, auto&& found) {
+            std::size_t at = 0;
+            for (std::string_view name = next_name(text, at); !name.empty(); name = next_name(text, at)) {
+                const symbol_entry* entry = find_symbol(name);
+                if (entry && entry->kind == SYMBOL_EQUATE) found(named_text{entry, entry->value});
+            }
+        },
+        [](const named_text&) { return true; },
+        [&](const named_text& equate) -> std::optional<bool> {
+            if (!all_names_computed(equate.text, equates.known)) return std::nullopt;
+            return true;
+        });
+    return all_names_computed(expr, equates.known);
 }
 
 }  // namespace zedmorph
