@@ -78,9 +78,9 @@ private:
                 total += std::stoull(word);
                 continue;
             }
-            const auto found = known.find(key_of(word));
-            if (found == known.end() || !found->second) return std::nullopt;
-            total += *found->second;
+            const std::optional<std::uint64_t> value = value_known(known, key_of(word));
+            if (!value) return std::nullopt;
+            total += *value;
         }
         return total;
     }

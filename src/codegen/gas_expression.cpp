@@ -156,8 +156,7 @@ bool all_names_computed(std::string_view text, const known_values<bool>& known) 
         const symbol_entry* entry = find_symbol(name);
         if (!entry || entry->kind == SYMBOL_SYSTEM_CALL) return false;
         if (entry->kind != SYMBOL_EQUATE) continue;
-        const auto verdict = known.find(entry);
-        if (verdict == known.end() || !verdict->second) return false;
+        if (!value_known(known, entry)) return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "expr/equate_walk.h"
 #include "expr/z80_atoms.h"
@@ -26,6 +27,10 @@ struct condition_evaluation {
     std::size_t steps = 0;
     std::size_t step_limit = 0;
     known_values<std::uint32_t> values;
+    // What each name, as spelled in the texts read, stands for (none for
+    // nothing): found while the texts are scanned, once a spelling, so that
+    // neither the scan nor the parser asks the tables again.
+    std::unordered_map<std::string_view, std::optional<named_text>> names;
 
     // Counts `count` steps; false once the evaluation has taken too many.
     bool step(std::size_t count) {
@@ -53,7 +58,8 @@ std::optional<named_text> definition_of(std::string_view name) {
 // word after "%" counts as a name, as in A%B; where "%" begins a binary
 // number instead, a name after it cannot be evaluated anyway.
 template <class Found>
-void for_each_condition_name(std::string_view text, Found&& found) {
+void for_each_condition_name(std::string_view text, condition_evaluation& evaluation,
+                             Found&& found) {
     std::size_t p = 0;
     while (p < text.size()) {
         const char c = text[p];
@@ -64,9 +70,9 @@ void for_each_condition_name(std::string_view text, Found&& found) {
         } else if (is_name_start(c)) {
             const std::size_t start = p;
             while (p < text.size() && is_name_char(text[p])) ++p;
-            if (const std::optional<named_text> definition = definition_of(text.substr(start, p - start))) {
-                found(*definition);
-            }
+            const auto [named, first_met] = evaluation.names.try_emplace(text.substr(start, p - start));
+            if (first_met) named->second = definition_of(named->first);
+            if (named->second) found(*named->second);
         } else {
             ++p;
         }
@@ -211,11 +217,9 @@ private:
     // A defined constant or an equate stands for the value of its text,
     // worked out before this text was read.
     std::optional<std::uint32_t> name_value(std::string_view name) const {
-        const std::optional<named_text> definition = definition_of(name);
-        if (!definition) return std::nullopt;
-        const auto known = evaluation_.values.find(definition->key);
-        if (known == evaluation_.values.end()) return std::nullopt;
-        return known->second;
+        const auto named = evaluation_.names.find(name);
+        if (named == evaluation_.names.end() || !named->second) return std::nullopt;
+        return value_known(evaluation_.values, named->second->key);
     }
 };
 
@@ -236,7 +240,9 @@ std::optional<std::int32_t> evaluate_condition(std::string_view text, std::size_
     // fails every condition that uses it.
     settle_definitions<std::uint32_t>(
         text, evaluation.values,
-        [](std::string_view definition, auto&& found) { for_each_condition_name(definition, found); },
+        [&](std::string_view definition, auto&& found) {
+            for_each_condition_name(definition, evaluation, found);
+        },
         [&](const named_text& definition) { return evaluation.step(definition.text.size()); },
         [&](const named_text& definition) { return whole_value(definition.text, evaluation); });
     std::optional<std::int32_t> value;

@@ -23,20 +23,41 @@ struct named_text {
     std::string_view text;
 };
 
-// The values worked out so far, by definition. A definition without a value
-// (malformed, refused, or reaching itself) is kept as none, so that it is
-// not read again.
-template <class Value>
-using known_values = std::unordered_map<const void*, std::optional<Value>>;
+inline constexpr std::size_t not_on_the_walk = std::numeric_limits<std::size_t>::max();
 
-// One definition under way in the walk.
+// What is known of one definition: its value once worked out (none when it
+// has none: malformed, refused, or reaching itself), and while the walk is
+// under way in it, its place on the walk's stack.
+template <class Value>
+struct definition_value {
+    std::optional<Value> value;
+    std::size_t open_at = not_on_the_walk;
+};
+
+// The definitions met so far, by definition. One without a value is kept
+// too, so that it is not read again.
+template <class Value>
+using known_values = std::unordered_map<const void*, definition_value<Value>>;
+
+// The value of a definition met so far; none when it has none or was not met.
+template <class Value>
+std::optional<Value> value_known(const known_values<Value>& known, const void* key) {
+    const auto found = known.find(key);
+    if (found == known.end()) return std::nullopt;
+    return found->second.value;
+}
+
+// One definition under way in the walk. The uses of every definition under
+// way lie in one list, each definition's after those of the one below it.
+template <class Value>
 struct open_definition {
-    static constexpr std::size_t reaches_nothing = std::numeric_limits<std::size_t>::max();
     named_text definition;
-    std::vector<named_text> uses;
-    std::size_t next = 0;  // the first use not yet taken
+    definition_value<Value>* known = nullptr;  // none for the text itself
+    std::size_t first_use = 0;
+    std::size_t next_use = 0;  // the first use not yet taken
+    std::size_t end_of_uses = 0;
     // The lowest place on the stack that this definition reaches back to.
-    std::size_t reaches = reaches_nothing;
+    std::size_t reaches = not_on_the_walk;
 };
 
 // Works out the value of every definition that `text` reaches and `known`
@@ -53,40 +74,38 @@ struct open_definition {
 template <class Value, class Uses, class Admit, class Evaluate>
 void settle_definitions(std::string_view text, known_values<Value>& known, Uses&& uses,
                         Admit&& admit, Evaluate&& evaluate) {
-    std::vector<open_definition> stack;
-    std::unordered_map<const void*, std::size_t> place_on_stack;
-    const auto open = [&](named_text definition) {
-        open_definition& opened = stack.emplace_back();
-        opened.definition = definition;
-        uses(definition.text, [&](named_text use) { opened.uses.push_back(use); });
+    std::vector<open_definition<Value>> stack;
+    std::vector<named_text> all_uses;
+    const auto open = [&](named_text definition, definition_value<Value>* entry) {
+        const std::size_t first = all_uses.size();
+        uses(definition.text, [&](named_text use) { all_uses.push_back(use); });
+        stack.push_back({definition, entry, first, first, all_uses.size(), not_on_the_walk});
     };
-    open(named_text{nullptr, text});
+    open(named_text{nullptr, text}, nullptr);
     while (!stack.empty()) {
-        open_definition& top = stack.back();
-        if (top.next < top.uses.size()) {
-            const named_text use = top.uses[top.next++];
-            if (known.find(use.key) != known.end()) continue;
-            if (const auto open_one = place_on_stack.find(use.key); open_one != place_on_stack.end()) {
-                top.reaches = std::min(top.reaches, open_one->second);
+        open_definition<Value>& top = stack.back();
+        if (top.next_use < top.end_of_uses) {
+            const named_text use = all_uses[top.next_use++];
+            // Entries stay where they are however the table grows.
+            auto [entry, first_met] = known.try_emplace(use.key);
+            definition_value<Value>& met = entry->second;
+            if (!first_met) {
+                top.reaches = std::min(top.reaches, met.open_at);
                 continue;
             }
-            if (!admit(use)) {
-                known.emplace(use.key, std::nullopt);
-                continue;
-            }
-            place_on_stack.emplace(use.key, stack.size());
-            open(use);
+            if (!admit(use)) continue;
+            met.open_at = stack.size();
+            open(use, &met);
             continue;
         }
-        const open_definition done = std::move(top);
+        const open_definition<Value> done = top;
         stack.pop_back();
-        if (!done.definition.key) continue;  // the text itself, evaluated by the caller
-        place_on_stack.erase(done.definition.key);
+        all_uses.resize(done.first_use);
+        if (!done.known) continue;  // the text itself, evaluated by the caller
+        done.known->open_at = not_on_the_walk;
         const std::size_t place = stack.size();
         stack.back().reaches = std::min(stack.back().reaches, done.reaches);
-        const bool reaches_itself = done.reaches <= place;
-        known.emplace(done.definition.key,
-                      reaches_itself ? std::nullopt : evaluate(done.definition));
+        if (done.reaches > place) done.known->value = evaluate(done.definition);
     }
 }
 

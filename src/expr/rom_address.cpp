@@ -76,9 +76,9 @@ std::optional<std::uint32_t> sum_value(std::string_view text,
         std::optional<std::uint32_t> value = term.empty() ? std::nullopt : number_value(term);
         if (!value) {
             const symbol_entry* entry = equate_named(term);
-            const auto found = entry ? known.find(entry) : known.end();
-            if (found == known.end() || !found->second) return false;
-            value = found->second;
+            if (!entry) return false;
+            value = value_known(known, entry);
+            if (!value) return false;
         }
         total = subtract ? total - *value : total + *value;
         return true;
