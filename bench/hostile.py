@@ -175,6 +175,22 @@ def small_self_include(n):
     twice."""
     include = [" ld a,(hl)"] * n + ["#include inc.z80", "#include inc.z80"]
     return {"in.z80": ["#include inc.z80"], "inc.z80": include}, []
+def rom_equate_chain(n):
+    """A chain of n equates down to a ROM address, its last one read n times
+    under gas."""
+    lines = ["E0 = $0040"] + [f"E{k} = E{k - 1}+1" for k in range(1, n)]
+    lines += [f" ld a,(E{n - 1})" for _ in range(n)]
+    return {"in.z80": lines}, ["gas"]
+
+
+def condition_equate_chain(n):
+    """A chain of n equates, its last one asked in n/10 conditions."""
+    lines = ["E0 = 1"] + [f"E{k} = E{k - 1}+1" for k in range(1, n)]
+    for _ in range(max(n // 10, 1)):
+        lines += [f"#if E{n - 1}", " nop", "#endif"]
+    return {"in.z80": lines}, []
+
+
 def quoted_characters(n):
     """One db line of 20n closed character constants and no comma."""
     return {"in.z80": [" .db " + "'a'" * (20 * n)]}, []
@@ -198,6 +214,8 @@ SHAPES = {
     "long-operand": long_operand,
     "small-self-include": small_self_include,
     "quoted-characters": quoted_characters,
+    "rom-equate-chain": rom_equate_chain,
+    "condition-equate-chain": condition_equate_chain,
 }
 
 

@@ -6,6 +6,7 @@
 #include "core/nocase.h"
 #include "core/options.h"
 #include "core/program_placement.h"
+#include "expr/z80_atoms.h"
 
 namespace zedmorph {
 
@@ -13,10 +14,6 @@ namespace {
 
 // The shell header's name for the word; a program reads it by name.
 constexpr std::string_view load_address_name = "PROGRAM_ADDR";
-
-bool is_name_character(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 bool same_name(std::string_view a, std::string_view b) {
     return options.nocase ? strcmp_nocase(a, b) == 0 : a == b;
@@ -26,8 +23,8 @@ bool same_name(std::string_view a, std::string_view b) {
 bool mentions_load_address(std::string_view operand) {
     const std::size_t length = load_address_name.size();
     for (std::size_t at = 0; at + length <= operand.size(); ++at) {
-        if (at > 0 && is_name_character(operand[at - 1])) continue;
-        if (at + length < operand.size() && is_name_character(operand[at + length])) continue;
+        if (at > 0 && is_name_char(operand[at - 1])) continue;
+        if (at + length < operand.size() && is_name_char(operand[at + length])) continue;
         if (same_name(operand.substr(at, length), load_address_name)) return true;
     }
     return false;

@@ -1,25 +1,16 @@
 #include "codegen/gas_expression.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "expr/equate_walk.h"
+#include "expr/z80_atoms.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
 
 namespace {
-
-bool is_name_start(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '?' ||
-           c == '@';
-}
-
-bool is_name_char(char c) {
-    return is_name_start(c) || std::isdigit(static_cast<unsigned char>(c));
-}
-
-bool is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Characters after which an operand, not an operator, comes: there a "*" is
 // the location counter and not a product.
@@ -30,23 +21,17 @@ bool expects_operand(char last) {
 // A number token as the Z80 assemblers write it, in gas's spelling:
 // 0FFh and 0x1F are hexadecimal, 101b binary; decimal stays.
 std::string gas_number(std::string_view token) {
-    const char last = token.back();
-    if ((last == 'h' || last == 'H') && token.size() > 1) {
-        return "$" + std::string(token.substr(0, token.size() - 1));
-    }
-    if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
-        return "$" + std::string(token.substr(2));
-    }
-    if ((last == 'b' || last == 'B') && token.size() > 1 &&
-        token.substr(0, token.size() - 1).find_first_not_of("01") == std::string_view::npos) {
-        return "%" + std::string(token.substr(0, token.size() - 1));
-    }
+    const number_form form = number_form_of(token);
+    if (form.base == 16) return "$" + std::string(form.digits);
+    if (form.base == 2) return "%" + std::string(form.digits);
     return std::string(token);
 }
 
+// Names here take gas's wider set of characters, and a number token runs on
+// over them as a name would.
 std::size_t token_end(std::string_view expr, std::size_t start) {
     std::size_t end = start;
-    while (end < expr.size() && is_name_char(expr[end])) ++end;
+    while (end < expr.size() && is_wide_name_char(expr[end])) ++end;
     return end;
 }
 
@@ -61,9 +46,9 @@ std::string_view next_name(std::string_view text, std::size_t& at) {
         } else if (c == '$') {
             ++at;
             while (at < text.size() && is_hex_digit(text[at])) ++at;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+        } else if (is_decimal_digit(c)) {
             at = token_end(text, at);
-        } else if (is_name_start(c)) {
+        } else if (is_wide_name_start(c)) {
             const std::size_t start = at;
             at = token_end(text, at);
             return text.substr(start, at - start);
@@ -107,24 +92,24 @@ std::string gas_expression(std::string_view expr) {
     for (std::size_t i = 0; i < expr.size();) {
         const char c = expr[i];
         std::size_t next = i + 1;
-        if ((c == '\'' || c == '"') && i + 2 < expr.size() && expr[i + 2] == c) {
-            out += std::to_string(static_cast<unsigned char>(expr[i + 1]));
+        if (const std::optional<unsigned char> code = character_constant(expr, i)) {
+            out += std::to_string(*code);
             next = i + 3;
         } else if (c == '\'' || c == '"') {
             const std::size_t close = expr.find(c, i + 1);
             next = close == std::string_view::npos ? expr.size() : close + 1;
             out.append(expr.substr(i, next - i));
-        } else if (c == '$' && !(next < expr.size() && is_hex_digit(expr[next]))) {
+        } else if (is_location_counter(expr, i)) {
             out += gas_location_counter;
         } else if (c == '$') {
             while (next < expr.size() && is_hex_digit(expr[next])) ++next;
             out.append(expr.substr(i, next - i));
         } else if (c == '*' && expects_operand(last)) {
             out += gas_location_counter;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+        } else if (is_decimal_digit(c)) {
             next = token_end(expr, i);
             out += gas_number(expr.substr(i, next - i));
-        } else if (is_name_start(c)) {
+        } else if (is_wide_name_start(c)) {
             next = token_end(expr, i);
             append_name(out, expr.substr(i, next - i));
         } else {
@@ -161,43 +146,39 @@ bool is_plain_number_within(std::string_view expr, long long low, long long high
     return value >= low && value <= high;
 }
 
-// The equates met are walked with a stack of their own rather than the call
-// stack, so that no chain is too long; an equate met again while it is being
-// judged reaches itself.
-bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
-    struct place {
-        const symbol_entry* equate;
-        std::string_view text;
-        std::size_t at;
-    };
-    std::vector<place> walk{{nullptr, expr, 0}};
-    while (!walk.empty()) {
-        place& here = walk.back();
-        const std::string_view name = next_name(here.text, here.at);
-        if (name.empty()) {
-            if (here.equate) equates.known[here.equate] = computed_equates::COMPUTED;
-            walk.pop_back();
-            continue;
-        }
+namespace {
+
+// gas computes a name that is a label, or an equate it computes; nothing
+// else (a name never defined, a library entry).
+bool all_names_computed(std::string_view text, const known_values<bool>& known) {
+    std::size_t at = 0;
+    for (std::string_view name = next_name(text, at); !name.empty(); name = next_name(text, at)) {
         const symbol_entry* entry = find_symbol(name);
-        bool computed = entry && entry->kind != SYMBOL_SYSTEM_CALL;
-        if (computed && entry->kind == SYMBOL_EQUATE) {
-            auto [known, first_met] = equates.known.try_emplace(entry, computed_equates::JUDGING);
-            if (first_met) {
-                walk.push_back({entry, entry->value, 0});
-                continue;
-            }
-            computed = known->second == computed_equates::COMPUTED;
-        }
-        if (!computed) {
-            // Every equate under way uses the name gas cannot compute.
-            for (const place& open : walk) {
-                if (open.equate) equates.known[open.equate] = computed_equates::LEFT_TO_LINKER;
-            }
-            return false;
-        }
+        if (!entry || entry->kind == SYMBOL_SYSTEM_CALL) return false;
+        if (entry->kind != SYMBOL_EQUATE) continue;
+        if (!value_known(known, entry)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
+    settle_definitions<bool>(
+        expr, equates.known,
+        [](std::string_view text, auto&& found) {
+            std::size_t at = 0;
+            for (std::string_view name = next_name(text, at); !name.empty(); name = next_name(text, at)) {
+                const symbol_entry* entry = find_symbol(name);
+                if (entry && entry->kind == SYMBOL_EQUATE) found(named_text{entry, entry->value});
+            }
+        },
+        [](const named_text&) { return true; },
+        [&](const named_text& equate) -> std::optional<bool> {
+            if (!all_names_computed(equate.text, equates.known)) return std::nullopt;
+            return true;
+        });
+    return all_names_computed(expr, equates.known);
 }
 
 }  // namespace zedmorph

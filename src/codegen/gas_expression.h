@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "expr/equate_walk.h"
 
 namespace zedmorph {
 
@@ -27,15 +28,12 @@ std::string gas_name(std::string_view name);
 // negative) from low to high inclusive.
 bool is_plain_number_within(std::string_view expr, long long low, long long high);
 
-struct symbol_entry;
-
 // What is known, within one run, of whether gas computes each equate's
-// value: the table no longer changes while the output is written, so each
-// equate is judged once however often, and through however many others,
-// it is used.
+// value (none when it does not): the table no longer changes while the
+// output is written, so each equate is judged once however often, and
+// through however many others, it is used.
 struct computed_equates {
-    enum verdict : std::uint8_t { JUDGING, COMPUTED, LEFT_TO_LINKER };
-    std::unordered_map<const symbol_entry*, verdict> known;
+    known_values<bool> known;
 };
 
 // True when gas can compute expr itself by the end of assembly: every name

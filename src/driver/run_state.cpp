@@ -11,6 +11,7 @@
 #include "core/source_origin.h"
 #include "expr/linear_expr.h"
 #include "expr/memory_operand.h"
+#include "expr/rom_address.h"
 #include "parser/file_reading.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
@@ -35,6 +36,7 @@ void reset_run_state() {
     emit_before_next("");
     reset_dialect_state();
     forget_known_equates();
+    forget_rom_addresses();
     forget_instruction_headings();
     reset_line_map();
     reset_program_size();

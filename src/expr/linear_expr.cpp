@@ -6,7 +6,7 @@
 
 #include "core/blanks.h"
 #include "expr/expression_split.h"
-#include "expr/number.h"
+#include "expr/z80_atoms.h"
 #include "expr/term_sum.h"
 #include "symbols/symbol_table.h"
 

@@ -6,9 +6,10 @@
 #include "core/nocase.h"
 #include "core/output.h"
 #include "core/source_origin.h"
-#include "parser/condition_expr.h"
+#include "expr/condition_expr.h"
 #include "parser/file_reading.h"
 #include "parser/lexer.h"
+#include "parser/nesting.h"
 
 namespace zedmorph {
 
@@ -18,7 +19,13 @@ namespace {
 // evaluated is false: its lines stay in the output as original lines.
 bool condition_holds(std::string_view word, std::string_view rest) {
     if (equals_nocase(word, "if")) {
-        const std::optional<std::int32_t> value = evaluate_condition(rest);
+        // The steps come out of the run's allowance for conditions, so that
+        // the conditions cost in proportion to the source however many
+        // follow one another.
+        std::size_t steps = 0;
+        const std::optional<std::int32_t> value =
+            evaluate_condition(rest, condition_step_allowance(), steps);
+        nesting.condition_steps += steps;
         if (!value) {
             const std::string text(trim_blanks(rest));
             warn("******** WARNING: Condition cannot be evaluated %s\n", text.c_str());

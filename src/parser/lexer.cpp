@@ -1,7 +1,8 @@
 #include "parser/lexer.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "expr/z80_atoms.h"
 
 namespace zedmorph {
 
@@ -15,7 +16,7 @@ bool is_unclosed_character(std::string_view text, std::size_t open, std::size_t 
     if (is_space_or_tab(text[open + 1]) || is_quote(text[open + 1])) return false;
     if (open == 0) return true;
     const char before = text[open - 1];
-    return !(std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == ')');
+    return !(is_name_char(before) || before == ')');
 }
 
 // Appends the constant at `open` with its closing quote, so that every later

@@ -6,15 +6,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "expr/z80_atoms.h"
 #include "parser/lexer.h"
 
 namespace zedmorph {
-
-inline bool is_name_start(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-inline bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
 
 // Calls found(position, length) for each name, left to right.
 template <class Found>
@@ -31,8 +26,7 @@ void for_each_name(std::string_view text, Found&& found) {
             found(start, p - start);
         } else if (is_name_char(c) || c == '$' || c == '%') {
             // A number, with its digits, letters and suffix.
-            ++p;
-            while (p < text.size() && is_name_char(text[p])) ++p;
+            p = atom_end(text, p);
         } else {
             ++p;
         }

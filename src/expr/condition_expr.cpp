@@ -1,12 +1,11 @@
-#include "parser/condition_expr.h"
+#include "expr/condition_expr.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 
-#include "core/digits.h"
-#include "parser/name_scan.h"
-#include "parser/nesting.h"
+#include "expr/equate_walk.h"
+#include "expr/z80_atoms.h"
 #include "symbols/macros.h"
 #include "symbols/symbol_table.h"
 
@@ -14,29 +13,78 @@ namespace zedmorph {
 
 namespace {
 
-// Names stand for texts that are evaluated in their place; a name that
-// stands for itself, or parentheses nested without end, stop here.
-constexpr int max_condition_depth = 64;
+// Parentheses and unary operators nested without end stop here: each
+// level is a call of the parser.
+constexpr int max_nesting = 64;
 // Steps one condition may take: names that each stand for two others would
 // otherwise double the work at every level.
 constexpr std::size_t max_condition_steps = 100000;
 
-// What one evaluation shares across the names it meets: the steps taken and
-// their limit, and the value of every name evaluated so far (by its
-// definition), so that a name used many times, or standing for others that
-// are, is read once.
+// What one evaluation shares across the texts it reads: the steps taken and
+// their limit, and the value of every definition worked out so far, so that
+// a name used many times, or standing for others that are, is read once.
 struct condition_evaluation {
     std::size_t steps = 0;
     std::size_t step_limit = 0;
-    std::unordered_map<const void*, std::optional<std::uint32_t>> values;
+    known_values<std::uint32_t> values;
+    // What each name, as spelled in the texts read, stands for (none for
+    // nothing): found while the texts are scanned, once a spelling, so that
+    // neither the scan nor the parser asks the tables again.
+    std::unordered_map<std::string_view, std::optional<named_text>> names;
+
+    // Counts `count` steps; false once the evaluation has taken too many.
+    bool step(std::size_t count) {
+        steps += count;
+        return steps <= step_limit;
+    }
 };
+
+// A defined constant (without parameters) or an equate stands for its text;
+// a constant hides an equate of the same name.
+std::optional<named_text> definition_of(std::string_view name) {
+    if (const macro_definition* macro = find_macro(name);
+        macro && !macro->builtin && macro->parameter_count == 0) {
+        return named_text{macro, macro->literal};
+    }
+    if (const symbol_entry* entry = find_symbol(name); entry && entry->kind == SYMBOL_EQUATE) {
+        return named_text{entry, entry->value};
+    }
+    return std::nullopt;
+}
+
+// The names of a condition's text as the parser reads them: words from a
+// letter or "_" that no other name character or "$" comes before, outside
+// the character constants; the words of numbers ($1F, 0FFh) hold none. A
+// word after "%" counts as a name, as in A%B; where "%" begins a binary
+// number instead, a name after it cannot be evaluated anyway.
+template <class Found>
+void for_each_condition_name(std::string_view text, condition_evaluation& evaluation,
+                             Found&& found) {
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const char c = text[p];
+        if (c == '\'' && character_constant(text, p)) {
+            p += 3;
+        } else if (c == '$' || is_decimal_digit(c)) {
+            p = atom_end(text, p);
+        } else if (is_name_start(c)) {
+            const std::size_t start = p;
+            while (p < text.size() && is_name_char(text[p])) ++p;
+            const auto [named, first_met] = evaluation.names.try_emplace(text.substr(start, p - start));
+            if (first_met) named->second = definition_of(named->first);
+            if (named->second) found(*named->second);
+        } else {
+            ++p;
+        }
+    }
+}
 
 // Recursive descent, lowest precedence first: || && | ^ & (== !=) (< > <= >=)
 // (<< >>) (+ -) (* / %) and the unary ! ~ - +.
 class condition_parser {
 public:
-    condition_parser(std::string_view text, int depth, condition_evaluation& evaluation)
-        : text_(text), depth_(depth), evaluation_(evaluation) {}
+    condition_parser(std::string_view text, condition_evaluation& evaluation)
+        : text_(text), evaluation_(evaluation) {}
 
     std::optional<std::int32_t> whole() {
         std::optional<std::uint32_t> value = binary(0);
@@ -48,14 +96,8 @@ public:
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
-    int depth_;
+    int depth_ = 0;
     condition_evaluation& evaluation_;
-
-    // Counts `count` steps; false once the evaluation has taken too many.
-    bool step(std::size_t count) {
-        evaluation_.steps += count;
-        return evaluation_.steps <= evaluation_.step_limit;
-    }
 
     void skip_blanks() {
         while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
@@ -129,7 +171,7 @@ private:
     }
 
     std::optional<std::uint32_t> unary() {
-        if (!step(1) || depth_ >= max_condition_depth) return std::nullopt;
+        if (!evaluation_.step(1) || depth_ >= max_nesting) return std::nullopt;
         ++depth_;
         std::optional<std::uint32_t> value;
         if (take("!")) {
@@ -160,76 +202,52 @@ private:
             if (!take(")")) return std::nullopt;
             return value;
         }
-        if (c == '\'' && pos_ + 2 < text_.size() && text_[pos_ + 2] == '\'') {
+        if (const std::optional<unsigned char> code = character_constant(text_, pos_);
+            code && c == '\'') {
             pos_ += 3;
-            return static_cast<unsigned char>(text_[pos_ - 2]);
+            return *code;
         }
         const std::size_t start = pos_;
-        if (c == '$' || c == '%') ++pos_;
-        while (pos_ < text_.size() && is_name_char(text_[pos_])) ++pos_;
+        pos_ = atom_end(text_, pos_);
         const std::string_view word = text_.substr(start, pos_ - start);
-        if (c == '$') return digits_in_base(word.substr(1), 16);
-        if (c == '%') return digits_in_base(word.substr(1), 2);
         if (is_name_start(c)) return name_value(word);
-        return number(word);
+        return number_value(word);
     }
 
-    // 123, 0x7B, 7Bh, 1111011b.
-    static std::optional<std::uint32_t> number(std::string_view word) {
-        if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
-            return digits_in_base(word.substr(2), 16);
-        }
-        const char last = word.empty() ? '\0' : word.back();
-        if (last == 'h' || last == 'H') return digits_in_base(word.substr(0, word.size() - 1), 16);
-        if (last == 'b' || last == 'B') {
-            std::optional<std::uint32_t> binary = digits_in_base(word.substr(0, word.size() - 1), 2);
-            if (binary) return binary;
-        }
-        return digits_in_base(word, 10);
-    }
-
-    // A defined constant or an equate stands for the value of its text. The
-    // text is read where it is kept, and its reading counts a step a byte.
-    std::optional<std::uint32_t> name_value(std::string_view name) {
-        std::string_view text;
-        const void* key = nullptr;
-        if (const macro_definition* macro = find_macro(name);
-            macro && !macro->builtin && macro->parameter_count == 0) {
-            text = macro->literal;
-            key = macro;
-        } else if (const symbol_entry* entry = find_symbol(name);
-                   entry && entry->kind == SYMBOL_EQUATE) {
-            text = entry->value;
-            key = entry;
-        } else {
-            return std::nullopt;
-        }
-        if (const auto known = evaluation_.values.find(key); known != evaluation_.values.end()) {
-            return known->second;
-        }
-        std::optional<std::uint32_t> value;
-        if (step(text.size())) {
-            const std::optional<std::int32_t> whole =
-                condition_parser(text, depth_ + 1, evaluation_).whole();
-            if (whole) value = static_cast<std::uint32_t>(*whole);
-        }
-        // A name without a value (past the step limit, too deep, malformed)
-        // fails the whole condition, so only values are ever read back.
-        evaluation_.values.emplace(key, value);
-        return value;
+    // A defined constant or an equate stands for the value of its text,
+    // worked out before this text was read.
+    std::optional<std::uint32_t> name_value(std::string_view name) const {
+        const auto named = evaluation_.names.find(name);
+        if (named == evaluation_.names.end() || !named->second) return std::nullopt;
+        return value_known(evaluation_.values, named->second->key);
     }
 };
 
+std::optional<std::uint32_t> whole_value(std::string_view text, condition_evaluation& evaluation) {
+    const std::optional<std::int32_t> whole = condition_parser(text, evaluation).whole();
+    if (!whole) return std::nullopt;
+    return static_cast<std::uint32_t>(*whole);
+}
+
 }  // namespace
 
-std::optional<std::int32_t> evaluate_condition(std::string_view text) {
-    // The steps come out of the run's allowance for conditions too, so that
-    // the conditions cost in proportion to the source however many follow
-    // one another.
+std::optional<std::int32_t> evaluate_condition(std::string_view text, std::size_t step_allowance,
+                                               std::size_t& steps_taken) {
     condition_evaluation evaluation;
-    evaluation.step_limit = std::min(max_condition_steps, condition_step_allowance());
-    const std::optional<std::int32_t> value = condition_parser(text, 0, evaluation).whole();
-    nesting.condition_steps += std::min(evaluation.steps, evaluation.step_limit);
+    evaluation.step_limit = std::min(max_condition_steps, step_allowance);
+    // Each definition costs a step a byte of its text when it is read; one
+    // without a value (past the step limit, reaching itself, malformed)
+    // fails every condition that uses it.
+    settle_definitions<std::uint32_t>(
+        text, evaluation.values,
+        [&](std::string_view definition, auto&& found) {
+            for_each_condition_name(definition, evaluation, found);
+        },
+        [&](const named_text& definition) { return evaluation.step(definition.text.size()); },
+        [&](const named_text& definition) { return whole_value(definition.text, evaluation); });
+    std::optional<std::int32_t> value;
+    if (evaluation.steps <= evaluation.step_limit) value = condition_parser(text, evaluation).whole();
+    steps_taken = std::min(evaluation.steps, evaluation.step_limit);
     return value;
 }
 
