@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/item_list.h"
 
@@ -10,9 +11,9 @@ namespace zedmorph {
 
 // A routine of the support library: it returns to the next instruction with
 // flags of its own.
-bool targets_system_call(const std::string& operand);
+bool targets_system_call(std::string_view operand);
 
 // The label item of a label of the program, or none for any other target.
-const source_item* targets_label(const std::string& operand);
+const source_item* targets_label(std::string_view operand);
 
 }  // namespace zedmorph

@@ -31,7 +31,7 @@ struct flag_use {
     const source_item* target = nullptr;  // the label of a transfer
 };
 
-std::uint8_t condition_group(const std::string& condition) {
+std::uint8_t condition_group(std::string_view condition) {
     return equals_nocase(condition, "c") || equals_nocase(condition, "nc") ? GROUP_CARRY
                                                                             : GROUP_SIGN_ZERO;
 }
@@ -41,7 +41,7 @@ std::uint8_t condition_group(const std::string& condition) {
 // every flag.
 flag_use transfer(const source_item& item, mnemonic_id mnemonic) {
     const bool conditional = !condition_skip_branch(item.operand1).empty();
-    const std::string& target = conditional ? item.operand2 : item.operand1;
+    std::string_view target = conditional ? item.operand2 : item.operand1;
     flag_use use;
     if (conditional) use.reads = condition_group(item.operand1);
     if (mnemonic == MNEMONIC_RET) {

@@ -14,7 +14,7 @@ namespace {
 
 // label+1 is the first operand byte of the Z80 instruction at label, label+2
 // the second (the high byte of a 16-bit immediate).
-void mark_patched_target(const std::string& operand) {
+void mark_patched_target(std::string_view operand) {
     const operand_info info = classify_operand(operand);
     if (info.kind != OPERAND_MEMORY && info.kind != OPERAND_VALUE) return;
     std::string text = info.text;

@@ -188,9 +188,9 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
 // b is bits 8-15 of d2. The target is written as "RA_" plus the operand,
 // without a lookup.
 bool translate_djnz(source_item& item, const operand_info&, const operand_info&) {
-    if (is_location_relative(item.operand1)) return false;
+    if (is_location_relative(std::string(item.operand1))) return false;
     const symbol_entry* entry = find_symbol(item.operand1);
-    if (!entry || entry->kind != SYMBOL_LABEL) warn_unreachable_target(item.operand1);
+    if (!entry || entry->kind != SYMBOL_LABEL) warn_unreachable_target(std::string(item.operand1));
     emit("        sub.w   #$100,d2\n");
     emit("        move.w  d2,d1\n");
     emit("        and.w   #$ff00,d1\n");

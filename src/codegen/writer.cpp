@@ -100,7 +100,7 @@ void write_item(source_item& item, hack_progress& hack) {
         break;
     case ITEM_LABEL:
         if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
-        emit_label(item.text);
+        emit_label(std::string(item.text));
         break;
     case ITEM_COMMENT:
         break;
@@ -108,16 +108,16 @@ void write_item(source_item& item, hack_progress& hack) {
         write_instruction(item, hack);
         break;
     case ITEM_DB_VALUE:
-        emit_data_byte(item.text);
+        emit_data_byte(std::string(item.text));
         break;
     case ITEM_DB_STRING:
-        emit_data_string(item.text);
+        emit_data_string(std::string(item.text));
         break;
     case ITEM_DW_VALUE:
-        emit_data_word(item.text);
+        emit_data_word(std::string(item.text));
         break;
     case ITEM_EQUATE:
-        emit_equate(item.text, item.operand1);
+        emit_equate(std::string(item.text), std::string(item.operand1));
         break;
     }
 }

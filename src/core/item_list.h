@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/source_origin.h"
+#include "core/text_arena.h"
 
 namespace zedmorph {
 
@@ -39,13 +40,14 @@ enum pair_addr_state : std::int8_t {
 // One entry per 68000 data register number; 2 to 6 are the pairs.
 using pair_array = std::array<std::int8_t, 8>;
 
-// The one-byte fields follow the strings, so that kind packs with them.
+// The one-byte fields follow the texts, so that kind packs with them. The
+// texts live in the run's arena (item_texts) and do not change once made.
 struct source_item {
     source_item* next = nullptr;
     source_item* prev = nullptr;
-    std::string text;
-    std::string operand1;
-    std::string operand2;
+    item_text text;
+    item_text operand1;
+    item_text operand2;
     // The source line that made the item, for the warnings it may raise.
     source_origin origin;
     item_kind kind = ITEM_LINE;
@@ -71,7 +73,7 @@ struct source_item {
     pair_array pair_address_state{};
 };
 
-// The list owns its items. They live in a pool so that their addresses stay
+// The list owns its items and, through the arena, their texts. They live in a pool so that their addresses stay
 // fixed while the list is linked and relinked around them; a removed item is
 // only unlinked, which keeps every removal O(1) and every pointer valid.
 // The pool is a series of blocks, each filled up to the capacity reserved
