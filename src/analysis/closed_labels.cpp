@@ -56,7 +56,7 @@ struct closed_label_scan {
         const mnemonic_id m = find_mnemonic(item.text);
         if (is_transfer(m)) {
             const bool conditional = m != MNEMONIC_DJNZ && !condition_skip_branch(item.operand1).empty();
-            std::string_view target = conditional ? item.operand2 : item.operand1;
+            const item_text& target = conditional ? item.operand2 : item.operand1;
             if (const source_item* label = targets_label(target)) {
                 jumped_to.insert(label);
                 open_named(conditional ? item.operand1 : item.operand2);

@@ -44,7 +44,7 @@ word_use use_of(const source_item& item) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    std::string_view target = conditional ? item.operand2 : item.operand1;
+    const item_text& target = conditional ? item.operand2 : item.operand1;
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.
     if (conditional && targets_system_call(target)) return use;

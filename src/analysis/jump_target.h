@@ -16,4 +16,9 @@ bool targets_system_call(std::string_view operand);
 // The label item of a label of the program, or none for any other target.
 const source_item* targets_label(std::string_view operand);
 
+// The same for an operand of an item: the name is looked up once for all
+// the passes that ask.
+bool targets_system_call(item_text operand);
+const source_item* targets_label(item_text operand);
+
 }  // namespace zedmorph

@@ -41,7 +41,7 @@ std::uint8_t condition_group(std::string_view condition) {
 // every flag.
 flag_use transfer(const source_item& item, mnemonic_id mnemonic) {
     const bool conditional = !condition_skip_branch(item.operand1).empty();
-    std::string_view target = conditional ? item.operand2 : item.operand1;
+    const item_text& target = conditional ? item.operand2 : item.operand1;
     flag_use use;
     if (conditional) use.reads = condition_group(item.operand1);
     if (mnemonic == MNEMONIC_RET) {

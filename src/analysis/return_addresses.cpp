@@ -57,8 +57,9 @@ bool is_condition_operand(const source_item& item) { return !item.operand2.empty
 // The label item that a jump, call or djnz names, or none: a jump through
 // a pair, to the library or to a number leaves the program's paths.
 source_item* target_label(const source_item& item) {
-    std::string_view operand = is_condition_operand(item) ? item.operand2 : item.operand1;
-    const symbol_entry* entry = find_symbol(classify_operand(operand).text);
+    const item_text& operand = is_condition_operand(item) ? item.operand2 : item.operand1;
+    const std::string name = classify_operand(operand).text;
+    const symbol_entry* entry = name == operand.view() ? find_symbol(operand) : find_symbol(name);
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 

@@ -169,7 +169,13 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     if (is_location_relative(target)) return false;
 
     const std::string written = target;
-    const int kind = resolve_symbol(target);
+    // A target that is its operand as written is looked up once for all
+    // the passes that met it.
+    const item_text& operand = conditional ? item.operand2 : item.operand1;
+    const symbol_entry* entry = written == operand.view() ? find_symbol(operand)
+                                                          : find_symbol(written);
+    const int kind = entry ? entry->kind : 0;
+    if (entry) target = entry->value;
     if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) {
         warn_unreachable_target(written);
         if (options.gas && is_rom_address(written)) {

@@ -17,6 +17,10 @@ constexpr std::size_t recent_slots = 1 << 14;
 }  // namespace
 
 item_text text_arena::place(char* start, std::string_view text, bool is_long) {
+    // No stamp is zero, so a fresh text remembers nothing.
+    const std::uint32_t memo[2] = {0, 0};
+    std::memcpy(start, memo, sizeof memo);
+    start += sizeof memo;
     if (is_long) {
         const std::size_t length = text.size();
         std::memcpy(start, &length, sizeof length);
@@ -42,8 +46,8 @@ item_text text_arena::store(std::string_view text) {
 
 item_text text_arena::append(std::string_view text) {
     const bool is_long = text.size() >= item_text::long_mark;
-    const std::size_t needed =
-        sizeof(std::uint32_t) + (is_long ? sizeof(std::size_t) : 0) + text.size() + 1;
+    const std::size_t needed = 3 * sizeof(std::uint32_t) + (is_long ? sizeof(std::size_t) : 0) +
+                               text.size() + 1;
     if (needed > block_size / 4) {
         // A long text gets a block of its own, and the current block stays
         // open for the short texts after it.

@@ -17,7 +17,10 @@ namespace zedmorph {
 
 // A text in the arena: a pointer to its characters, with the length stored
 // just before them and a NUL just after, so that the field takes 8 bytes and
-// still hands out a C string. It reads like a std::string_view.
+// still hands out a C string. It reads like a std::string_view. Before the
+// length, each text keeps one remembered value with the stamp it holds for
+// (what the symbol table found for it), so that a name is looked up once
+// and not at every pass that meets it.
 class item_text {
 public:
     using size_type = std::size_t;
@@ -75,6 +78,21 @@ public:
     bool ends_with(char c) const { return view().ends_with(c); }
     int compare(std::string_view other) const { return view().compare(other); }
 
+    // The value remembered under `stamp`, if any; the empty text keeps none.
+    bool recall(std::uint32_t stamp, std::uint32_t& value) const {
+        if (size() == 0) return false;
+        std::uint32_t memo[2];
+        std::memcpy(memo, memo_place(), sizeof memo);
+        if (memo[0] != stamp) return false;
+        value = memo[1];
+        return true;
+    }
+    void remember(std::uint32_t stamp, std::uint32_t value) const {
+        if (size() == 0) return;
+        const std::uint32_t memo[2] = {stamp, value};
+        std::memcpy(memo_place(), memo, sizeof memo);
+    }
+
     friend bool operator==(item_text a, item_text b) { return a.view() == b.view(); }
     friend bool operator==(item_text a, std::string_view b) { return a.view() == b; }
     friend bool operator==(item_text a, const char* b) { return a.view() == b; }
@@ -108,6 +126,14 @@ private:
     // The empty text every fresh field points to: a zero length and a NUL.
     static constexpr char empty_record[sizeof(std::uint32_t) + 1] = {};
     explicit item_text(const char* chars) : chars_(chars) {}
+    // The arena's blocks are writable; only the empty record, which keeps
+    // no value, is not.
+    char* memo_place() const {
+        const std::size_t header = sizeof(std::uint32_t) +
+                                   (size() >= long_mark ? sizeof(std::size_t) : 0) +
+                                   2 * sizeof(std::uint32_t);
+        return const_cast<char*>(chars_ - header);
+    }
     const char* chars_ = empty_record + sizeof(std::uint32_t);
 };
 

@@ -68,10 +68,12 @@ void respell_names(item_text& text) {
     text = item_texts.store(out);
 }
 
-void warn_other_case(std::string_view text) {
+void warn_other_case(item_text text) {
     for_each_name(text, [&](std::size_t start, std::size_t length) {
-        const std::string_view name = std::string_view(text).substr(start, length);
-        if (is_register_or_condition(name) || find_symbol(name)) return;
+        const std::string_view name = text.substr(start, length);
+        if (is_register_or_condition(name)) return;
+        // A text that is one name is looked up once for all the passes.
+        if (length == text.size() ? find_symbol(text) : find_symbol(name)) return;
         if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
             warn_case_mismatch(name, defined->name);
         } else {
