@@ -44,7 +44,12 @@ TEST(InstructionFlow, LabelsStandForTheInstructionAfterThem) {
     EXPECT_EQ(graph.flows, flows);
     EXPECT_EQ(graph.targets, (list{3, 6, 6, 6, 6, 6}));
     const std::vector<list> predecessors = {{}, {}, {1}, {0, 2}, {3}, {}, {1}};
-    EXPECT_EQ(graph.predecessors, predecessors);
+    std::vector<list> found;
+    for (std::size_t i = 0; i < graph.predecessor_start.size() - 1; ++i) {
+        const auto before = graph.predecessors(i);
+        found.emplace_back(before.begin(), before.end());
+    }
+    EXPECT_EQ(found, predecessors);
     EXPECT_EQ(graph.returns, (list{4}));
     EXPECT_EQ(graph.after_call, (std::vector<bool>{false, true, false, false, false, false, false}));
 }

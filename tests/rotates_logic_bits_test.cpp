@@ -220,8 +220,8 @@ TEST(Rotates, AccumulatorFormsRotateAAndLeaveTheItemAsWritten) {
     for (const auto& row : rows) {
         source_item item;
         item.kind = ITEM_INSTRUCTION;
-        item.text = row.mnemonic;
-        item.operand1 = "b";
+        item.text = item_texts.store(row.mnemonic);
+        item.operand1 = item_texts.store("b");
         decode_instruction(item);
         EXPECT_EQ(test::translate(row.as_rotate, "a"), test::translate_item(item)) << row.mnemonic;
         EXPECT_EQ(row.mnemonic, item.text);

@@ -19,9 +19,9 @@ namespace {
 source_item decoded(const char* mnemonic, const char* operand1 = "", const char* operand2 = "") {
     source_item item;
     item.kind = ITEM_INSTRUCTION;
-    item.text = mnemonic;
-    item.operand1 = operand1;
-    item.operand2 = operand2;
+    item.text = item_texts.store(mnemonic);
+    item.operand1 = item_texts.store(operand1);
+    item.operand2 = item_texts.store(operand2);
     decode_instruction(item);
     return item;
 }

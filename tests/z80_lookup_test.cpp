@@ -77,9 +77,9 @@ TEST(JumpTarget, TheTargetOperandOfAJump) {
     for (const auto& c : cases) {
         source_item item;
         item.kind = ITEM_INSTRUCTION;
-        item.text = c.mnemonic;
-        item.operand1 = c.operand1;
-        item.operand2 = c.operand2;
+        item.text = item_texts.store(c.mnemonic);
+        item.operand1 = item_texts.store(c.operand1);
+        item.operand2 = item_texts.store(c.operand2);
         decode_instruction(item);
         const bool conditional = effect_of(item).conditional;
         EXPECT_EQ(c.target, transfer_target(item, conditional)) << c.mnemonic << " " << c.operand1;

@@ -57,7 +57,7 @@ struct closed_label_scan {
         }
         if (goes_to_target(item)) {
             const bool conditional = effect_of(item).conditional;
-            const std::string& target = transfer_target(item, conditional);
+            const item_text target = transfer_target(item, conditional);
             const operand_shape& shape = transfer_target_shape(item, conditional);
             if (const source_item* label = targets_label(target, shape)) {
                 jumped_to.insert(label);

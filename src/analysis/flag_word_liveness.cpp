@@ -50,7 +50,7 @@ word_use use_of(const source_item& item) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const std::string& target = transfer_target(item, conditional);
+    const item_text target = transfer_target(item, conditional);
     const operand_shape& shape = transfer_target_shape(item, conditional);
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.

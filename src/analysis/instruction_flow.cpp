@@ -24,6 +24,16 @@ instruction_flow build_instruction_flow(
     std::vector<const source_item*> target_labels;
     std::unordered_map<const source_item*, std::size_t> label_position;
     std::vector<const source_item*> waiting_labels;
+    // Sized once: grown by doubling, the lists of a large program would
+    // hold up to twice their room at the run's peak.
+    std::size_t instructions = 0;
+    for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_INSTRUCTION) ++instructions;
+    }
+    graph.code.reserve(instructions);
+    graph.flows.reserve(instructions);
+    graph.targets.reserve(instructions);
+    target_labels.reserve(instructions);
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) waiting_labels.push_back(item);
         if (item->kind != ITEM_INSTRUCTION) continue;
@@ -37,7 +47,6 @@ instruction_flow build_instruction_flow(
     const std::size_t end = graph.code.size();
     for (const source_item* label : waiting_labels) label_position[label] = end;
 
-    graph.predecessors.assign(end + 1, {});
     graph.after_call.assign(end + 1, false);
     for (std::size_t i = 0; i < end; ++i) {
         flow_kind& flow = graph.flows[i];
@@ -46,13 +55,27 @@ instruction_flow build_instruction_flow(
         if (has_target(flow) && found == label_position.end()) flow = FLOW_ANYWHERE;
         graph.targets.push_back(found == label_position.end() ? end : found->second);
     }
+    // Counted first (the count for index t two places on), summed, then
+    // placed in the order of the instructions, each placing moving t's
+    // cursor start[t + 1] on; when all are placed, start[t] is where t's
+    // predecessors begin.
+    std::vector<std::size_t>& start = graph.predecessor_start;
+    start.assign(end + 3, 0);
     for (std::size_t i = 0; i < end; ++i) {
         const flow_kind flow = graph.flows[i];
-        if (goes_on_to_next(flow)) graph.predecessors[i + 1].push_back(i);
-        if (has_target(flow)) graph.predecessors[graph.targets[i]].push_back(i);
+        if (goes_on_to_next(flow)) ++start[i + 3];
+        if (has_target(flow)) ++start[graph.targets[i] + 2];
+    }
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    graph.predecessor_list.resize(start.back());
+    for (std::size_t i = 0; i < end; ++i) {
+        const flow_kind flow = graph.flows[i];
+        if (goes_on_to_next(flow)) graph.predecessor_list[start[i + 2]++] = i;
+        if (has_target(flow)) graph.predecessor_list[start[graph.targets[i] + 1]++] = i;
         if (flow == FLOW_RETURN || flow == FLOW_RETURN_BRANCH) graph.returns.push_back(i);
         if (flow == FLOW_CALL || flow == FLOW_CALL_BRANCH) graph.after_call[i + 1] = true;
     }
+    start.pop_back();
     return graph;
 }
 
@@ -60,7 +83,10 @@ void solve_backwards(const instruction_flow& graph,
                      const std::function<bool(std::size_t)>& grow,
                      const std::function<bool(std::size_t)>& grow_after_return) {
     const std::size_t count = graph.code.size();
+    // An instruction is pending at most once, so the list never outgrows
+    // its first size.
     std::vector<std::size_t> pending;
+    pending.reserve(count);
     std::vector<bool> is_pending(count, true);
     for (std::size_t i = 0; i < count; ++i) pending.push_back(i);
     auto look_again = [&](std::size_t i) {
@@ -72,7 +98,7 @@ void solve_backwards(const instruction_flow& graph,
         pending.pop_back();
         is_pending[i] = false;
         if (!grow(i)) continue;
-        for (std::size_t before : graph.predecessors[i]) look_again(before);
+        for (std::size_t before : graph.predecessors(i)) look_again(before);
         if (graph.after_call[i] && grow_after_return(i)) {
             for (std::size_t ret : graph.returns) look_again(ret);
         }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/item_list.h"
@@ -43,11 +44,20 @@ struct instruction_flow {
     // the program goes anywhere.
     std::vector<flow_kind> flows;
     std::vector<std::size_t> targets;  // the target's index (code.size(): none or the end)
-    // For each index up to the end, the instructions that may go on there.
-    std::vector<std::vector<std::size_t>> predecessors;
+    // For each index up to the end, the instructions that may go on there:
+    // those of index i stand in predecessor_list from predecessor_start[i]
+    // to predecessor_start[i + 1]. One flat list instead of a list per
+    // instruction keeps a large program's graph a few bytes an edge.
+    std::vector<std::size_t> predecessor_start;
+    std::vector<std::size_t> predecessor_list;
     std::vector<std::size_t> returns;
     // For each index up to the end: a call comes back there.
     std::vector<bool> after_call;
+
+    std::span<const std::size_t> predecessors(std::size_t i) const {
+        return {predecessor_list.data() + predecessor_start[i],
+                predecessor_list.data() + predecessor_start[i + 1]};
+    }
 };
 
 // Builds the graph of item_list, asking `step_of` once for each instruction,

@@ -1,23 +1,47 @@
 #include "analysis/jump_target.h"
 
+#include <string>
+
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"
 #include "z80/operand.h"
 
 namespace zedmorph {
 
-bool targets_system_call(const std::string& operand, const operand_shape& shape) {
+bool targets_system_call(std::string_view operand, const operand_shape& shape) {
     std::string name = jump_target_text(operand, shape);
     return resolve_symbol(name) == SYMBOL_SYSTEM_CALL;
 }
 
-const source_item* targets_label(const std::string& operand, const operand_shape& shape) {
+const source_item* targets_label(std::string_view operand, const operand_shape& shape) {
     const symbol_entry* entry = find_symbol(jump_target_text(operand, shape));
     if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
     return entry->item;
 }
 
-const std::string& transfer_target(const source_item& item, bool conditional) {
+namespace {
+
+// Most operands are the target's name as it stands, which the table
+// remembers once found.
+const symbol_entry* target_entry(item_text operand, const operand_shape& shape) {
+    const std::string name = jump_target_text(operand, shape);
+    return name == operand.view() ? find_symbol(operand) : find_symbol(name);
+}
+
+}  // namespace
+
+bool targets_system_call(item_text operand, const operand_shape& shape) {
+    const symbol_entry* entry = target_entry(operand, shape);
+    return entry && entry->kind == SYMBOL_SYSTEM_CALL;
+}
+
+const source_item* targets_label(item_text operand, const operand_shape& shape) {
+    const symbol_entry* entry = target_entry(operand, shape);
+    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
+    return entry->item;
+}
+
+item_text transfer_target(const source_item& item, bool conditional) {
     return conditional ? item.operand2 : item.operand1;
 }
 

@@ -2,7 +2,7 @@
 // follow control through the program.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/item_list.h"
 
@@ -12,14 +12,19 @@ namespace zedmorph {
 
 // A routine of the support library: it returns to the next instruction with
 // flags of its own.
-bool targets_system_call(const std::string& operand, const operand_shape& shape);
+bool targets_system_call(std::string_view operand, const operand_shape& shape);
 
 // The label item of a label of the program, or none for any other target.
-const source_item* targets_label(const std::string& operand, const operand_shape& shape);
+const source_item* targets_label(std::string_view operand, const operand_shape& shape);
+
+// The same for an operand of an item: the name is looked up once for all
+// the passes that ask.
+bool targets_system_call(item_text operand, const operand_shape& shape);
+const source_item* targets_label(item_text operand, const operand_shape& shape);
 
 // The target of a transfer: after a condition the second operand, else the
 // first.
-const std::string& transfer_target(const source_item& item, bool conditional);
+item_text transfer_target(const source_item& item, bool conditional);
 const operand_shape& transfer_target_shape(const source_item& item, bool conditional);
 
 }  // namespace zedmorph

@@ -33,7 +33,7 @@ flag_use transfer(const source_item& item, const instruction_effect& effect) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const std::string& target = transfer_target(item, conditional);
+    const item_text target = transfer_target(item, conditional);
     const operand_shape& shape = transfer_target_shape(item, conditional);
     if (!conditional && targets_system_call(target, shape)) return {GROUP_NONE, GROUP_ALL};
     use.flow = FLOW_ANYWHERE;

@@ -44,7 +44,7 @@ bool is_stack_pointer(std::string_view operand) {
 
 }  // namespace
 
-pair_array pairs_changed_by_system_call(const std::string& target, const operand_shape& shape) {
+pair_array pairs_changed_by_system_call(std::string_view target, const operand_shape& shape) {
     pair_array changed{};
     changed.fill(1);
     if (!targets_system_call(target, shape)) return changed;

@@ -301,7 +301,7 @@ struct pair_tracking_state {
         switch (mnemonic) {
         case MNEMONIC_CALL: {
             const bool conditional = effect_of(item).conditional;
-            const std::string& target = transfer_target(item, conditional);
+            const item_text target = transfer_target(item, conditional);
             const operand_shape& shape = transfer_target_shape(item, conditional);
             if (!targets_system_call(target, shape)) return false;
             const pair_array changed = pairs_changed_by_system_call(target, shape);

@@ -25,7 +25,7 @@ struct named_byte {
     std::int32_t byte = 0;
 };
 
-named_byte byte_named_by(const std::string& operand, const operand_shape& shape) {
+named_byte byte_named_by(std::string_view operand, const operand_shape& shape) {
     if (shape.kind != OPERAND_MEMORY && shape.kind != OPERAND_VALUE) return {};
     std::string text = operand_text(shape, operand);
     const std::optional<linear_expr> expr = evaluate_expression(text);

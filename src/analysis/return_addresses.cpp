@@ -58,8 +58,9 @@ source_item* instruction_from(source_item* item) {
 // a pair, to the library or to a number leaves the program's paths.
 source_item* target_label(const source_item& item) {
     const bool conditional = effect_of(item).conditional;
-    const symbol_entry* entry = find_symbol(
-        operand_text(transfer_target_shape(item, conditional), transfer_target(item, conditional)));
+    const item_text operand = transfer_target(item, conditional);
+    const std::string name = operand_text(transfer_target_shape(item, conditional), operand);
+    const symbol_entry* entry = name == operand.view() ? find_symbol(operand) : find_symbol(name);
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 

@@ -165,7 +165,13 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     if (is_location_relative(target)) return false;
 
     const std::string written = target;
-    const int kind = resolve_symbol(target);
+    // A target that is its operand as written is looked up once for all
+    // the passes that met it.
+    const item_text& operand = conditional ? item.operand2 : item.operand1;
+    const symbol_entry* entry = written == operand.view() ? find_symbol(operand)
+                                                          : find_symbol(written);
+    const int kind = entry ? entry->kind : 0;
+    if (entry) target = entry->value;
     if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) {
         warn_unreachable_target(written);
         if (options.gas && is_rom_address(written)) {
@@ -184,9 +190,9 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
 // b is bits 8-15 of d2. The target is written as "RA_" plus the operand,
 // without a lookup.
 bool translate_djnz(source_item& item, const operand_info&, const operand_info&) {
-    if (is_location_relative(item.operand1)) return false;
+    if (is_location_relative(std::string(item.operand1))) return false;
     const symbol_entry* entry = find_symbol(item.operand1);
-    if (!entry || entry->kind != SYMBOL_LABEL) warn_unreachable_target(item.operand1);
+    if (!entry || entry->kind != SYMBOL_LABEL) warn_unreachable_target(std::string(item.operand1));
     emit("        sub.w   #$100,d2\n");
     emit("        move.w  d2,d1\n");
     emit("        and.w   #$ff00,d1\n");

@@ -40,10 +40,10 @@ void emit_rotate_line(mnemonic_id m, const source_item& item, int r) {
 
 // The 68000 operation of a logic-group mnemonic: the mnemonic as written,
 // except that cp is cmp and xor is eor.
-std::string logic_operation(mnemonic_id m, const std::string& written) {
+std::string logic_operation(mnemonic_id m, std::string_view written) {
     if (m == MNEMONIC_CP) return "cmp";
     if (m == MNEMONIC_XOR) return "eor";
-    return written;
+    return std::string(written);
 }
 
 // A byte in memory is worked on in d1: the 68000 shifts memory by words

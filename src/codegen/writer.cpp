@@ -120,7 +120,7 @@ void write_item(source_item& item, hack_progress& hack, size_count& size) {
         compute_fall_in_addresses(item);
         if (options.zkart3dhack != HACK_OFF) write_hack_label(item, hack);
         size.end_statements();
-        emit_label(item.text);
+        emit_label(std::string(item.text));
         break;
     case ITEM_COMMENT:
         break;
@@ -130,19 +130,19 @@ void write_item(source_item& item, hack_progress& hack, size_count& size) {
         size.end_statements();
         break;
     case ITEM_DB_VALUE:
-        emit_data_byte(item.text);
+        emit_data_byte(std::string(item.text));
         size.data(data_value_bytes(item.text));
         break;
     case ITEM_DB_STRING:
-        emit_data_string(item.text);
+        emit_data_string(std::string(item.text));
         size.data(item.text.size());
         break;
     case ITEM_DW_VALUE:
-        emit_data_word(item.text);
+        emit_data_word(std::string(item.text));
         size.data(2);
         break;
     case ITEM_EQUATE:
-        emit_equate(item.text, item.operand1);
+        emit_equate(std::string(item.text), std::string(item.operand1));
         break;
     }
 }

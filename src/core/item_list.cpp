@@ -6,6 +6,7 @@ void program_list::clear() {
     head = nullptr;
     tail = nullptr;
     pool.clear();
+    item_texts.clear();
     ++changes;
 }
 
@@ -28,9 +29,9 @@ source_item* item_insert(item_kind kind, std::string_view text, std::string_view
     ++item_list.changes;
     source_item& item = new_item();
     item.kind = kind;
-    item.text = text;
-    item.operand1 = operand1;
-    item.operand2 = operand2;
+    item.text = item_texts.store(text);
+    item.operand1 = item_texts.store(operand1);
+    item.operand2 = item_texts.store(operand2);
     item.origin = current_origin;
     item.prev = prev;
     item.next = next;
@@ -50,7 +51,7 @@ void item_remove(source_item* item) {
     source_item* next = item->next;
     if (prev) prev->next = next; else item_list.head = next;
     if (next) next->prev = prev; else item_list.tail = prev;
-    // The pool keeps the record; only its texts are given back.
+    // The pool keeps the record and the arena its texts until the run's reset.
     *item = source_item{};
 }
 

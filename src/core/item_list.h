@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/source_origin.h"
+#include "core/text_arena.h"
 
 namespace zedmorph {
 
@@ -56,13 +57,14 @@ struct operand_shape {
     bool malformed = false;
 };
 
-// The one-byte fields follow the strings, so that kind packs with them.
+// The one-byte fields follow the texts, so that kind packs with them. The
+// texts live in the run's arena (item_texts) and do not change once made.
 struct source_item {
     source_item* next = nullptr;
     source_item* prev = nullptr;
-    std::string text;
-    std::string operand1;
-    std::string operand2;
+    item_text text;
+    item_text operand1;
+    item_text operand2;
     // The source line that made the item, for the warnings it may raise.
     source_origin origin;
     item_kind kind = ITEM_LINE;
@@ -106,8 +108,9 @@ struct source_item {
     std::array<source_item*, 2> operand_patch_target{};
 };
 
-// The list owns its items. They live in a pool so that their addresses stay
-// fixed while the list is linked and relinked around them; a removed item is
+// The list owns its items and, through the arena, their texts. The items
+// live in a pool so that their addresses stay fixed while the list is
+// linked and relinked around them; a removed item is
 // only unlinked, which keeps every removal O(1) and every pointer valid.
 // The pool is a series of blocks, each filled up to the capacity reserved
 // for it and never grown, so its items never move; large blocks keep the

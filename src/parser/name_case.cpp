@@ -34,7 +34,7 @@ void warn_undefined(std::string_view used) {
 }
 
 // Under nocase: `text` with each name in the spelling of its definition.
-void respell_names(std::string& text) {
+void respell_names(item_text& text) {
     std::string out;
     std::size_t copied = 0;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
@@ -46,19 +46,21 @@ void respell_names(std::string& text) {
             return;
         }
         if (entry->name == name) return;
-        out.append(text, copied, start - copied);
+        out.append(text.substr(copied, start - copied));
         out.append(entry->name);
         copied = start + length;
     });
     if (copied == 0) return;
-    out.append(text, copied);
-    text = std::move(out);
+    out.append(text.substr(copied));
+    text = item_texts.store(out);
 }
 
-void warn_other_case(const std::string& text) {
+void warn_other_case(item_text text) {
     for_each_name(text, [&](std::size_t start, std::size_t length) {
-        const std::string_view name = std::string_view(text).substr(start, length);
-        if (is_register_or_condition(name) || find_symbol(name)) return;
+        const std::string_view name = text.substr(start, length);
+        if (is_register_or_condition(name)) return;
+        // A text that is one name is looked up once for all the passes.
+        if (length == text.size() ? find_symbol(text) : find_symbol(name)) return;
         if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
             warn_case_mismatch(name, defined->name);
         } else {
@@ -71,7 +73,7 @@ void warn_other_case(const std::string& text) {
 
 void check_name_case() {
     for (source_item* item = item_list.head; item; item = item->next) {
-        std::string* texts[2] = {nullptr, nullptr};
+        item_text* texts[2] = {nullptr, nullptr};
         switch (item->kind) {
         case ITEM_INSTRUCTION:
             texts[0] = &item->operand1;
@@ -88,7 +90,7 @@ void check_name_case() {
             continue;
         }
         current_origin = item->origin;
-        for (std::string* text : texts) {
+        for (item_text* text : texts) {
             if (!text) continue;
             if (options.nocase) {
                 respell_names(*text);

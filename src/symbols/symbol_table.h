@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/item_list.h"
 #include "core/text_map.h"
@@ -24,6 +25,7 @@ struct symbol_entry {
     std::string name;
     std::string value;
     source_item* item = nullptr;  // a label's ITEM_LABEL item; not owned
+    std::size_t id = 0;           // its place among the table's entries
 };
 
 // Entries stay where they are made (the map's nodes do not move), so that
@@ -34,15 +36,20 @@ public:
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item);
     symbol_entry* lookup(std::string_view name);
+    // The same, for a text of the program: what is found is remembered with
+    // the text until the table changes, so that the many passes that meet a
+    // name (a jump target, above all) do not search the table again.
+    symbol_entry* lookup(item_text name);
     // An entry whose name differs from `name` in case at most, if any. The
     // spellings are gathered at the first call, so that the many insertions
     // of the parse do not pay for them.
     symbol_entry* lookup_any_case(std::string_view name);
     void clear() {
         entries_.clear();
+        by_id_.clear();
         keys_.clear();
         spellings_gathered_ = false;
-        ++changes_;
+        changes_ = ++clock_;
     }
     // From now on names match regardless of case; set while the table is
     // empty.
@@ -53,13 +60,18 @@ public:
 
 private:
     text_map<symbol_entry> entries_;
+    std::vector<symbol_entry*> by_id_;
     name_keys keys_;
     bool spellings_gathered_ = false;
     std::uint64_t changes_ = 0;
+    // One clock for every table, so that no two tables, and no two states of
+    // one, stamp what a text remembers alike.
+    inline static std::uint64_t clock_ = 0;
 };
 
 inline symbol_table symbols;
 
 inline symbol_entry* find_symbol(std::string_view name) { return symbols.lookup(name); }
+inline symbol_entry* find_symbol(item_text name) { return symbols.lookup(name); }
 
 }  // namespace zedmorph

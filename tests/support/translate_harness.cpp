@@ -55,9 +55,9 @@ std::string translate(std::string_view mnemonic, std::string_view operand1,
                       std::string_view operand2, analysis_fields fields, int* result) {
     source_item item;
     item.kind = ITEM_INSTRUCTION;
-    item.text = mnemonic;
-    item.operand1 = operand1;
-    item.operand2 = operand2;
+    item.text = item_texts.store(mnemonic);
+    item.operand1 = item_texts.store(operand1);
+    item.operand2 = item_texts.store(operand2);
     decode_instruction(item);
     item.save_flags = static_cast<std::int8_t>(fields.save_flags);
     item.ccr_valid_on_entry = static_cast<std::int8_t>(fields.ccr_valid_on_entry);

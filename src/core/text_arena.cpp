@@ -1,0 +1,79 @@
+#include "core/text_arena.h"
+
+#include <functional>
+
+namespace zedmorph {
+
+namespace {
+
+// Large enough that the allocator's own overhead vanishes, small enough that
+// a tiny program does not pay for much more than it uses.
+constexpr std::size_t block_size = 64 * 1024;
+
+// Longer texts seldom repeat; the slots cost 8 bytes each.
+constexpr std::size_t shared_text_limit = 48;
+constexpr std::size_t recent_slots = 1 << 14;
+
+}  // namespace
+
+item_text text_arena::place(char* start, std::string_view text, bool is_long) {
+    // No stamp is zero, so a fresh text remembers nothing.
+    const std::uint32_t memo[2] = {0, 0};
+    std::memcpy(start, memo, sizeof memo);
+    start += sizeof memo;
+    if (is_long) {
+        const std::size_t length = text.size();
+        std::memcpy(start, &length, sizeof length);
+        start += sizeof length;
+    }
+    const std::uint32_t short_length =
+        is_long ? item_text::long_mark : static_cast<std::uint32_t>(text.size());
+    std::memcpy(start, &short_length, sizeof short_length);
+    start += sizeof short_length;
+    std::memcpy(start, text.data(), text.size());
+    start[text.size()] = '\0';
+    return item_text{start};
+}
+
+item_text text_arena::store(std::string_view text) {
+    if (text.empty()) return item_text{};
+    if (text.size() > shared_text_limit) return append(text);
+    if (recent_.empty()) recent_.resize(recent_slots);
+    item_text& slot = recent_[std::hash<std::string_view>{}(text) & (recent_slots - 1)];
+    if (slot.view() != text) slot = append(text);
+    return slot;
+}
+
+item_text text_arena::append(std::string_view text) {
+    const bool is_long = text.size() >= item_text::long_mark;
+    const std::size_t needed = 3 * sizeof(std::uint32_t) + (is_long ? sizeof(std::size_t) : 0) +
+                               text.size() + 1;
+    if (needed > block_size / 4) {
+        // A long text gets a block of its own, and the current block stays
+        // open for the short texts after it.
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(needed));
+        reserved_ += needed;
+        return place(blocks_.back().get(), text, is_long);
+    }
+    if (needed > left_) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size));
+        reserved_ += block_size;
+        free_ = blocks_.back().get();
+        left_ = block_size;
+    }
+    char* start = free_;
+    free_ += needed;
+    left_ -= needed;
+    return place(start, text, is_long);
+}
+
+void text_arena::clear() {
+    blocks_.clear();
+    recent_.clear();
+    recent_.shrink_to_fit();
+    free_ = nullptr;
+    left_ = 0;
+    reserved_ = 0;
+}
+
+}  // namespace zedmorph
