@@ -7,24 +7,14 @@
 #include "core/item_list.h"
 #include "driver/run_state.h"
 #include "parser/statements.h"
+#include "support/translate_harness.h"
 #include "z80/conditions.h"
 #include "z80/effects.h"
-#include "z80/instruction.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
 
 namespace zedmorph {
 namespace {
-
-source_item decoded(const char* mnemonic, const char* operand1 = "", const char* operand2 = "") {
-    source_item item;
-    item.kind = ITEM_INSTRUCTION;
-    item.text = item_texts.store(mnemonic);
-    item.operand1 = item_texts.store(operand1);
-    item.operand2 = item_texts.store(operand2);
-    decode_instruction(item);
-    return item;
-}
 
 struct effect_row {
     const char* mnemonic;
@@ -96,7 +86,7 @@ TEST(InstructionEffects, FlagsReadWrittenAndKept) {
         const std::string line =
             std::string(row.mnemonic) + " " + row.operand1 + "," + row.operand2;
         const instruction_effect effect =
-            effect_of(decoded(row.mnemonic, row.operand1, row.operand2));
+            effect_of(test::instruction_item(row.mnemonic, row.operand1, row.operand2));
         EXPECT_EQ(row.reads, effect.reads) << line;
         EXPECT_EQ(row.writes, effect.writes) << line;
         EXPECT_EQ(row.keeps, effect.keeps) << line;
@@ -110,19 +100,19 @@ TEST(InstructionEffects, FlagsReadWrittenAndKept) {
 // pop af loads F into the flag word itself; every other writer leaves codes
 // for a flag save.
 TEST(InstructionEffects, OnlyPopAfWritesFlagsWithoutCodesToSave) {
-    EXPECT_FALSE(effect_of(decoded("pop", "af")).codes_saved);
-    EXPECT_TRUE(effect_of(decoded("cp", "5")).codes_saved);
-    EXPECT_TRUE(effect_of(decoded("ex", "af", "af'")).codes_saved);
+    EXPECT_FALSE(effect_of(test::instruction_item("pop", "af")).codes_saved);
+    EXPECT_TRUE(effect_of(test::instruction_item("cp", "5")).codes_saved);
+    EXPECT_TRUE(effect_of(test::instruction_item("ex", "af", "af'")).codes_saved);
 }
 
 // bit ends with the btst that made Z, rlca and rrca with the rotate that
 // made C.
 TEST(InstructionEffects, OneCodeLeftInTheCcr) {
-    EXPECT_EQ(GROUP_SIGN_ZERO, effect_of(decoded("bit", "7", "(hl)")).one_code_in_ccr);
-    EXPECT_EQ(GROUP_CARRY, effect_of(decoded("rlca")).one_code_in_ccr);
-    EXPECT_EQ(GROUP_CARRY, effect_of(decoded("RRCA")).one_code_in_ccr);
+    EXPECT_EQ(GROUP_SIGN_ZERO, effect_of(test::instruction_item("bit", "7", "(hl)")).one_code_in_ccr);
+    EXPECT_EQ(GROUP_CARRY, effect_of(test::instruction_item("rlca")).one_code_in_ccr);
+    EXPECT_EQ(GROUP_CARRY, effect_of(test::instruction_item("RRCA")).one_code_in_ccr);
     for (const char* mnemonic : {"rla", "rra", "cp", "scf", "ccf", "rlc", "set", "res"}) {
-        EXPECT_EQ(GROUP_NONE, effect_of(decoded(mnemonic, "a")).one_code_in_ccr) << mnemonic;
+        EXPECT_EQ(GROUP_NONE, effect_of(test::instruction_item(mnemonic, "a")).one_code_in_ccr) << mnemonic;
     }
 }
 
@@ -138,7 +128,7 @@ TEST(InstructionEffects, PairsUsedAsPointersWithoutBeingNamed) {
         {"ldir", IMPLIES_NONE}, {"ld", IMPLIES_NONE}, {"inc", IMPLIES_NONE},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(row.pointers, effect_of(decoded(row.mnemonic)).pointers) << row.mnemonic;
+        EXPECT_EQ(row.pointers, effect_of(test::instruction_item(row.mnemonic)).pointers) << row.mnemonic;
     }
 }
 

@@ -51,14 +51,20 @@ std::string translate_item(source_item& item, int* result) {
     return c.output;
 }
 
-std::string translate(std::string_view mnemonic, std::string_view operand1,
-                      std::string_view operand2, analysis_fields fields, int* result) {
+source_item instruction_item(std::string_view mnemonic, std::string_view operand1,
+                             std::string_view operand2) {
     source_item item;
     item.kind = ITEM_INSTRUCTION;
     item.text = item_texts.store(mnemonic);
     item.operand1 = item_texts.store(operand1);
     item.operand2 = item_texts.store(operand2);
     decode_instruction(item);
+    return item;
+}
+
+std::string translate(std::string_view mnemonic, std::string_view operand1,
+                      std::string_view operand2, analysis_fields fields, int* result) {
+    source_item item = instruction_item(mnemonic, operand1, operand2);
     item.save_flags = static_cast<std::int8_t>(fields.save_flags);
     item.ccr_valid_on_entry = static_cast<std::int8_t>(fields.ccr_valid_on_entry);
     item.keep_flags = static_cast<std::int8_t>(fields.keep_flags);

@@ -19,6 +19,11 @@ struct analysis_fields {
     int carry_in_extend = 0;
 };
 
+// An instruction item made from a mnemonic and its operands and decoded as
+// the parser decodes it; it is not linked into item_list.
+source_item instruction_item(std::string_view mnemonic, std::string_view operand1 = "",
+                             std::string_view operand2 = "");
+
 // Runs translate_instruction on `item`; returns what it wrote into the output
 // file (warnings included) and leaves its result in *result when given.
 std::string translate_item(source_item& item, int* result = nullptr);
