@@ -16,6 +16,12 @@ struct fragment_run {
     const char* options;  // the converter's options
 };
 
+// The test's parameter shows its source and options, not the record's bytes.
+void PrintTo(const fragment_run& run, std::ostream* out)
+{
+    *out << run.source << " [" << run.options << "]";
+}
+
 const fragment_run fragment_runs[] = {
     {"fragments/quote.asm", ""},
     {"fragments/quote.asm", "turbo"},

@@ -146,6 +146,12 @@ struct program_run {
     const char* options;
 };
 
+// The test's parameter shows its case and options, not the record's bytes.
+void PrintTo(const program_run& run, std::ostream* out)
+{
+    *out << run.program.name << " [" << run.options << "]";
+}
+
 std::vector<program_run> runs_of(std::span<const program_case> cases)
 {
     std::vector<program_run> runs;
