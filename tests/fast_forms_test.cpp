@@ -124,15 +124,24 @@ TEST_F(FastForms, TheParityOfALabelFollowsTheDataBytesBeforeIt) {
     check_rows(rows);
 }
 
-// With turbo the a0 of the window is another, and labels are reached through
-// it: the stack form stays.
-TEST_F(FastForms, WithTurboWordsKeepTheStackForm) {
+// With turbo a label is reached through a0 too: the load moves the word
+// whole, the store keeps the stack form, cheaper relative to a0.
+TEST_F(FastForms, WithTurboWordsAtEvenLabelsAreReachedThroughA0) {
     options.turbo = 1;
     const translation_row rows[] = {
         {"ld", "hl", "(data)", {},
-         "        move.b  1+data+0-$10000(a0),-(sp)\n"
-         "        move.w  (sp)+,d4\n"
-         "        move.b  data+0-$10000(a0),d4\n",
+         "        move.w  data+0-$10000(a0),d4\n"
+         "        ror.w   #8,d4\n",
+         0},
+        {"ld", "(data)", "bc", {},
+         "        move.w  d2,-(sp)\n"
+         "        move.b  (sp)+,1+data+0-$10000(a0)\n"
+         "        move.b  d2,data+0-$10000(a0)\n",
+         0},
+        {"ld", "de", "(data+1)", {},
+         "        move.b  1+data+1+0-$10000(a0),-(sp)\n"
+         "        move.w  (sp)+,d3\n"
+         "        move.b  data+1+0-$10000(a0),d3\n",
          0},
     };
     check_rows(rows);

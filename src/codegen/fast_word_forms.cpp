@@ -40,7 +40,7 @@ std::optional<bool> label_at_even_address(const source_item* label) {
 // An absolute operand at an even 68000 address known now: a label of the
 // program plus an even offset (the operand is the label's own byte), or a
 // constant even address in the a0 window, a0 being even. `absolute` tells
-// the two apart.
+// an absolute operand from one relative to a0.
 struct even_place {
     std::string operand;
     bool absolute = false;
@@ -57,7 +57,7 @@ std::optional<even_place> even_place_of(const std::string& expression) {
     // under gas writes its counting call), as the default form makes it
     // again when this one does not apply.
     if (shape == EXPR_CONSTANT && expr->terms.empty()) {
-        if (options.turbo || (options.gas && is_rom_address(expression))) return std::nullopt;
+        if (options.gas && is_rom_address(expression)) return std::nullopt;
         const memory_operand operand = memory_operand_of(expression, 0);
         return even_place{spell_memory_operand("", operand), false};
     }
@@ -66,27 +66,29 @@ std::optional<even_place> even_place_of(const std::string& expression) {
     }
     // A shell program's labels hold its own origin's values, whose parity
     // is not the output's.
-    if (options.turbo || program_placement.shell_program) return std::nullopt;
+    if (program_placement.shell_program) return std::nullopt;
     const symbol_entry* entry = find_symbol(std::string_view(expr->terms[0].name));
     if (!entry || entry->kind != SYMBOL_LABEL || !entry->item) return std::nullopt;
     const std::optional<bool> label_even = label_at_even_address(entry->item);
     if (!label_even || !*label_even) return std::nullopt;
+    // With turbo a label too is reached through a0, which reaches the
+    // label's own byte.
     const memory_operand operand = memory_operand_of(expression, 0);
-    if (operand.form != MEMORY_IN_PROGRAM) return std::nullopt;
-    return even_place{spell_memory_operand("", operand), true};
+    if (operand.form != MEMORY_IN_PROGRAM && operand.form != MEMORY_TURBO) return std::nullopt;
+    return even_place{spell_memory_operand("", operand), operand.form == MEMORY_IN_PROGRAM};
 }
 
 // ld rr,(nn) at an even address: the word read whole has the Z80's low byte
-// on top, which one rotate puts below. 38 clock periods for a label instead
-// of 44, 34 in the a0 window instead of 36.
+// on top, which one rotate puts below. 38 clock periods for an absolute
+// operand instead of 44, 34 relative to a0 instead of 36.
 bool load_pair_from_even_word(int reg, const even_place& place) {
     emit("        move.w  %s,d%d\n", place.operand.c_str(), reg);
     emit("        ror.w   #8,d%d\n", reg);
     return true;
 }
 
-// ld (nn),rr at a label's even address: the turned copy goes as one word.
-// 42 clock periods instead of 44; in the a0 window the stack form is
+// ld (nn),rr at an even absolute address: the turned copy goes as one
+// word. 42 clock periods instead of 44; relative to a0 the stack form is
 // cheaper and stays.
 bool store_pair_into_even_word(int reg, const even_place& place) {
     if (!place.absolute) return false;
