@@ -50,22 +50,98 @@ TEST_F(FastForms, PushAndPopOfAfGoThroughTheStackWord) {
     check_rows(rows);
 }
 
-TEST_F(FastForms, WordsAtAbsoluteAddressesGoThroughTheStack) {
+TEST_F(FastForms, WordsAtOddAbsoluteAddressesGoThroughTheStack) {
+    const translation_row rows[] = {
+        {"ld", "hl", "(data+1)", {},
+         "        move.b  1+_comment-$9000+data+1+0,-(sp)\n"
+         "        move.w  (sp)+,d4\n"
+         "        move.b  _comment-$9000+data+1+0,d4\n",
+         0},
+        {"ld", "(data+1)", "de", {},
+         "        move.w  d3,-(sp)\n"
+         "        move.b  (sp)+,1+_comment-$9000+data+1+0\n"
+         "        move.b  d3,_comment-$9000+data+1+0\n",
+         0},
+        {"ld", "bc", "(1235h)", {},
+         "        move.b  1+((1235h-$7000)&$7FFF)(a0),-(sp)\n"
+         "        move.w  (sp)+,d2\n"
+         "        move.b  ((1235h-$7000)&$7FFF)(a0),d2\n",
+         0},
+        // a store at an even constant address keeps the stack form, the
+        // cheaper one in the a0 window
+        {"ld", "(1234h)", "ix", {},
+         "        move.w  d5,-(sp)\n"
+         "        move.b  (sp)+,1+((1234h-$7000)&$7FFF)(a0)\n"
+         "        move.b  d5,((1234h-$7000)&$7FFF)(a0)\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+// The label data follows an instruction, so its byte is at an even address;
+// the word read whole holds the Z80's low byte on top.
+TEST_F(FastForms, WordsAtEvenAbsoluteAddressesMoveWholeAndTurn) {
     const translation_row rows[] = {
         {"ld", "hl", "(data)", {},
-         "        move.b  1+_comment-$9000+data+0,-(sp)\n"
-         "        move.w  (sp)+,d4\n"
-         "        move.b  _comment-$9000+data+0,d4\n",
+         "        move.w  _comment-$9000+data+0,d4\n"
+         "        ror.w   #8,d4\n",
+         0},
+        {"ld", "iy", "(data+2)", {},
+         "        move.w  _comment-$9000+data+2+0,d6\n"
+         "        ror.w   #8,d6\n",
          0},
         {"ld", "(data)", "de", {},
-         "        move.w  d3,-(sp)\n"
-         "        move.b  (sp)+,1+_comment-$9000+data+0\n"
-         "        move.b  d3,_comment-$9000+data+0\n",
+         "        move.w  d3,d0\n"
+         "        ror.w   #8,d0\n"
+         "        move.w  d0,_comment-$9000+data+0\n",
          0},
         {"ld", "bc", "(1234h)", {},
-         "        move.b  1+((1234h-$7000)&$7FFF)(a0),-(sp)\n"
-         "        move.w  (sp)+,d2\n"
-         "        move.b  ((1234h-$7000)&$7FFF)(a0),d2\n",
+         "        move.w  ((1234h-$7000)&$7FFF)(a0),d2\n"
+         "        ror.w   #8,d2\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+// After an odd number of data bytes the label is at an odd address, after
+// an even number at an even one.
+TEST_F(FastForms, TheParityOfALabelFollowsTheDataBytesBeforeIt) {
+    define_label("odd");
+    item_append(ITEM_DB_VALUE, "2");
+    define_label("even");
+    item_append(ITEM_DB_VALUE, "3");
+    const translation_row rows[] = {
+        {"ld", "hl", "(odd)", {},
+         "        move.b  1+_comment-$9000+odd+0,-(sp)\n"
+         "        move.w  (sp)+,d4\n"
+         "        move.b  _comment-$9000+odd+0,d4\n",
+         0},
+        {"ld", "hl", "(even)", {},
+         "        move.w  _comment-$9000+even+0,d4\n"
+         "        ror.w   #8,d4\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+// With turbo a label is reached through a0 too: the load moves the word
+// whole, the store keeps the stack form, cheaper relative to a0.
+TEST_F(FastForms, WithTurboWordsAtEvenLabelsAreReachedThroughA0) {
+    options.turbo = 1;
+    const translation_row rows[] = {
+        {"ld", "hl", "(data)", {},
+         "        move.w  data+0-$10000(a0),d4\n"
+         "        ror.w   #8,d4\n",
+         0},
+        {"ld", "(data)", "bc", {},
+         "        move.w  d2,-(sp)\n"
+         "        move.b  (sp)+,1+data+0-$10000(a0)\n"
+         "        move.b  d2,data+0-$10000(a0)\n",
+         0},
+        {"ld", "de", "(data+1)", {},
+         "        move.b  1+data+1+0-$10000(a0),-(sp)\n"
+         "        move.w  (sp)+,d3\n"
+         "        move.b  data+1+0-$10000(a0),d3\n",
          0},
     };
     check_rows(rows);

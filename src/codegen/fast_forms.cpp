@@ -123,6 +123,7 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
     if (item.operand_patched || options.smc1) return false;
     if (translate_fast_pointer_form(m, item, op1, op2)) return true;
     if (translate_fast_byte_form(m, item, op1)) return true;
+    if (translate_fast_word_form(item, op1, op2)) return true;
     switch (m) {
     case MNEMONIC_DJNZ: return fast_djnz(item);
     case MNEMONIC_PUSH: return op1.kind == OPERAND_AF && fast_push_af();

@@ -15,6 +15,11 @@ namespace zedmorph {
 bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& op1,
                          const operand_info& op2);
 
+// ld rr,(nn) and ld (nn),rr at an even 68000 address known now: word moves
+// with the bytes turned round.
+bool translate_fast_word_form(const source_item& item, const operand_info& op1,
+                              const operand_info& op2);
+
 // Under fast: no later instruction reads the codes the item makes, from the
 // flag word or (a conditional jump, call or return right after it) from the
 // ccr; then the setup of Z before addx and subx may go.

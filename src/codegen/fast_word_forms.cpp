@@ -1,0 +1,117 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "codegen/fast_forms.h"
+#include "codegen/gas_dialect.h"
+#include "core/options.h"
+#include "core/program_placement.h"
+#include "core/output.h"
+#include "expr/linear_expr.h"
+#include "expr/memory_operand.h"
+#include "expr/rom_address.h"
+#include "symbols/symbol_table.h"
+
+namespace zedmorph {
+
+namespace {
+
+// How far back from a label the search for the instruction before it goes;
+// a longer stretch of data counts as of unknown parity, which only keeps
+// the byte form.
+constexpr int parity_search_items = 64;
+
+// The data bytes that the output holds between the last instruction before
+// `label` and the label, as word alignment counts them: every instruction is
+// a whole number of 68000 words at an even address, and the program starts
+// at one.
+std::optional<bool> label_at_even_address(const source_item* label) {
+    std::uint32_t bytes = 0;
+    int searched = 0;
+    for (const source_item* item = label->prev; item; item = item->prev) {
+        if (++searched > parity_search_items) return std::nullopt;
+        if (item->kind == ITEM_INSTRUCTION) break;
+        if (item->kind == ITEM_DB_VALUE) bytes += 1;
+        if (item->kind == ITEM_DB_STRING) bytes += static_cast<std::uint32_t>(item->text.size());
+    }
+    return bytes % 2 == 0;
+}
+
+// An absolute operand at an even 68000 address known now: a label of the
+// program plus an even offset (the operand is the label's own byte), or a
+// constant even address in the a0 window, a0 being even. `absolute` tells
+// an absolute operand from one relative to a0.
+struct even_place {
+    std::string operand;
+    bool absolute = false;
+};
+
+std::optional<even_place> even_place_of(const std::string& expression) {
+    std::string text = expression;
+    const std::optional<linear_expr> expr = evaluate_expression(text);
+    if (!expr) return std::nullopt;
+    const expr_class shape = classify_expression(expr);
+    const bool offset_even = (static_cast<std::uint32_t>(expr->constant) & 1u) == 0;
+    if (!offset_even) return std::nullopt;
+    // The operand is made only where it writes nothing (a ROM address
+    // under gas writes its counting call), as the default form makes it
+    // again when this one does not apply.
+    if (shape == EXPR_CONSTANT && expr->terms.empty()) {
+        if (options.gas && is_rom_address(expression)) return std::nullopt;
+        const memory_operand operand = memory_operand_of(expression, 0);
+        return even_place{spell_memory_operand("", operand), false};
+    }
+    if (shape != EXPR_ADDRESS || expr->terms.size() != 1 || expr->terms[0].coefficient != 1) {
+        return std::nullopt;
+    }
+    // A shell program's labels hold its own origin's values, whose parity
+    // is not the output's.
+    if (program_placement.shell_program) return std::nullopt;
+    const symbol_entry* entry = find_symbol(std::string_view(expr->terms[0].name));
+    if (!entry || entry->kind != SYMBOL_LABEL || !entry->item) return std::nullopt;
+    const std::optional<bool> label_even = label_at_even_address(entry->item);
+    if (!label_even || !*label_even) return std::nullopt;
+    // With turbo a label too is reached through a0, which reaches the
+    // label's own byte.
+    const memory_operand operand = memory_operand_of(expression, 0);
+    if (operand.form != MEMORY_IN_PROGRAM && operand.form != MEMORY_TURBO) return std::nullopt;
+    return even_place{spell_memory_operand("", operand), operand.form == MEMORY_IN_PROGRAM};
+}
+
+// ld rr,(nn) at an even address: the word read whole has the Z80's low byte
+// on top, which one rotate puts below. 38 clock periods for an absolute
+// operand instead of 44, 34 relative to a0 instead of 36.
+bool load_pair_from_even_word(int reg, const even_place& place) {
+    emit("        move.w  %s,d%d\n", place.operand.c_str(), reg);
+    emit("        ror.w   #8,d%d\n", reg);
+    return true;
+}
+
+// ld (nn),rr at an even absolute address: the turned copy goes as one
+// word. 42 clock periods instead of 44; relative to a0 the stack form is
+// cheaper and stays.
+bool store_pair_into_even_word(int reg, const even_place& place) {
+    if (!place.absolute) return false;
+    emit("        move.w  d%d,d0\n", reg);
+    emit("        ror.w   #8,d0\n");
+    emit("        move.w  d0,%s\n", place.operand.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool translate_fast_word_form(const source_item& item, const operand_info& op1,
+                              const operand_info& op2) {
+    if (item.mnemonic != MNEMONIC_LD) return false;
+    if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
+        const std::optional<even_place> place = even_place_of(op2.text);
+        return place && load_pair_from_even_word(op1.reg, *place);
+    }
+    if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
+        const std::optional<even_place> place = even_place_of(op1.text);
+        return place && store_pair_into_even_word(op2.reg, *place);
+    }
+    return false;
+}
+
+}  // namespace zedmorph
