@@ -14,7 +14,7 @@ namespace zedmorph {
 namespace {
 
 using test::build_program;
-using list = std::vector<std::size_t>;
+using list = std::vector<flow_index>;
 
 struct small_program {
     source_item orphan;  // a label item that stands nowhere in the program

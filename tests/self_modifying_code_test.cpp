@@ -105,10 +105,10 @@ TEST(SelfModifyingCode, EachOperandKeepsItsOffsetAndTarget) {
         std::string offsets;
         std::string targets;
         for (std::size_t i = 0; i < 2; ++i) {
-            offsets += std::to_string(first.operand_patch_offset[i]);
-            targets += first.operand_patch_target[i] == instructions[1] ? "t" : "-";
-            EXPECT_TRUE(first.operand_patch_target[i] == nullptr ||
-                        first.operand_patch_target[i] == instructions[1]);
+            const patched_operand_places& places = patched_places_of(first);
+            offsets += std::to_string(places.offset[i]);
+            targets += places.target[i] == instructions[1] ? "t" : "-";
+            EXPECT_TRUE(places.target[i] == nullptr || places.target[i] == instructions[1]);
         }
         const std::string program = ::testing::PrintToString(c.program);
         EXPECT_EQ(c.offsets, offsets) << program << c.smc1 << c.smc2;
@@ -128,7 +128,7 @@ TEST(SelfModifyingCode, TheTranslationReadsThePassesAnswer) {
     options.smc1 = 1;
     options.turbo = 1;
     find_patched_operands();
-    instructions[0]->operand_patch_offset = {};
+    forget_patched_operands();
     std::string written;
     {
         test::captured c = test::capture([&] { translate_instruction(*instructions[0]); });

@@ -22,7 +22,7 @@ instruction_flow build_instruction_flow(
     const std::function<flow_step(const source_item&)>& step_of) {
     instruction_flow graph;
     std::vector<const source_item*> target_labels;
-    std::unordered_map<const source_item*, std::size_t> label_position;
+    std::unordered_map<const source_item*, flow_index> label_position;
     std::vector<const source_item*> waiting_labels;
     // Sized once: grown by doubling, the lists of a large program would
     // hold up to twice their room at the run's peak.
@@ -37,7 +37,8 @@ instruction_flow build_instruction_flow(
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) waiting_labels.push_back(item);
         if (item->kind != ITEM_INSTRUCTION) continue;
-        for (const source_item* label : waiting_labels) label_position[label] = graph.code.size();
+        const auto here = static_cast<flow_index>(graph.code.size());
+        for (const source_item* label : waiting_labels) label_position[label] = here;
         waiting_labels.clear();
         graph.code.push_back(item);
         const flow_step step = step_of(*item);
@@ -45,7 +46,8 @@ instruction_flow build_instruction_flow(
         target_labels.push_back(step.target);
     }
     const std::size_t end = graph.code.size();
-    for (const source_item* label : waiting_labels) label_position[label] = end;
+    const auto end_index = static_cast<flow_index>(end);
+    for (const source_item* label : waiting_labels) label_position[label] = end_index;
 
     graph.after_call.assign(end + 1, false);
     for (std::size_t i = 0; i < end; ++i) {
@@ -53,13 +55,13 @@ instruction_flow build_instruction_flow(
         const auto found =
             target_labels[i] ? label_position.find(target_labels[i]) : label_position.end();
         if (has_target(flow) && found == label_position.end()) flow = FLOW_ANYWHERE;
-        graph.targets.push_back(found == label_position.end() ? end : found->second);
+        graph.targets.push_back(found == label_position.end() ? end_index : found->second);
     }
     // Counted first (the count for index t two places on), summed, then
     // placed in the order of the instructions, each placing moving t's
     // cursor start[t + 1] on; when all are placed, start[t] is where t's
     // predecessors begin.
-    std::vector<std::size_t>& start = graph.predecessor_start;
+    std::vector<flow_index>& start = graph.predecessor_start;
     start.assign(end + 3, 0);
     for (std::size_t i = 0; i < end; ++i) {
         const flow_kind flow = graph.flows[i];
@@ -70,9 +72,10 @@ instruction_flow build_instruction_flow(
     graph.predecessor_list.resize(start.back());
     for (std::size_t i = 0; i < end; ++i) {
         const flow_kind flow = graph.flows[i];
-        if (goes_on_to_next(flow)) graph.predecessor_list[start[i + 2]++] = i;
-        if (has_target(flow)) graph.predecessor_list[start[graph.targets[i] + 1]++] = i;
-        if (flow == FLOW_RETURN || flow == FLOW_RETURN_BRANCH) graph.returns.push_back(i);
+        const auto index = static_cast<flow_index>(i);
+        if (goes_on_to_next(flow)) graph.predecessor_list[start[i + 2]++] = index;
+        if (has_target(flow)) graph.predecessor_list[start[graph.targets[i] + 1]++] = index;
+        if (flow == FLOW_RETURN || flow == FLOW_RETURN_BRANCH) graph.returns.push_back(index);
         if (flow == FLOW_CALL || flow == FLOW_CALL_BRANCH) graph.after_call[i + 1] = true;
     }
     start.pop_back();
@@ -85,11 +88,11 @@ void solve_backwards(const instruction_flow& graph,
     const std::size_t count = graph.code.size();
     // An instruction is pending at most once, so the list never outgrows
     // its first size.
-    std::vector<std::size_t> pending;
+    std::vector<flow_index> pending;
     pending.reserve(count);
     std::vector<bool> is_pending(count, true);
-    for (std::size_t i = 0; i < count; ++i) pending.push_back(i);
-    auto look_again = [&](std::size_t i) {
+    for (std::size_t i = 0; i < count; ++i) pending.push_back(static_cast<flow_index>(i));
+    auto look_again = [&](flow_index i) {
         if (!is_pending[i]) pending.push_back(i);
         is_pending[i] = true;
     };
@@ -98,9 +101,9 @@ void solve_backwards(const instruction_flow& graph,
         pending.pop_back();
         is_pending[i] = false;
         if (!grow(i)) continue;
-        for (std::size_t before : graph.predecessors(i)) look_again(before);
+        for (flow_index before : graph.predecessors(i)) look_again(before);
         if (graph.after_call[i] && grow_after_return(i)) {
-            for (std::size_t ret : graph.returns) look_again(ret);
+            for (flow_index ret : graph.returns) look_again(ret);
         }
     }
 }

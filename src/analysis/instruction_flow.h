@@ -38,23 +38,27 @@ struct flow_step {
     const source_item* target = nullptr;
 };
 
+// An instruction's place in the graph; four bytes, as the graph keeps
+// several for every instruction and edge of the program.
+using flow_index = std::uint32_t;
+
 struct instruction_flow {
     std::vector<source_item*> code;  // the instructions of item_list in order
     // Each instruction's flow; a transfer to a label that stands nowhere in
     // the program goes anywhere.
     std::vector<flow_kind> flows;
-    std::vector<std::size_t> targets;  // the target's index (code.size(): none or the end)
+    std::vector<flow_index> targets;  // the target's index (code.size(): none or the end)
     // For each index up to the end, the instructions that may go on there:
     // those of index i stand in predecessor_list from predecessor_start[i]
     // to predecessor_start[i + 1]. One flat list instead of a list per
     // instruction keeps a large program's graph a few bytes an edge.
-    std::vector<std::size_t> predecessor_start;
-    std::vector<std::size_t> predecessor_list;
-    std::vector<std::size_t> returns;
+    std::vector<flow_index> predecessor_start;
+    std::vector<flow_index> predecessor_list;
+    std::vector<flow_index> returns;
     // For each index up to the end: a call comes back there.
     std::vector<bool> after_call;
 
-    std::span<const std::size_t> predecessors(std::size_t i) const {
+    std::span<const flow_index> predecessors(std::size_t i) const {
         return {predecessor_list.data() + predecessor_start[i],
                 predecessor_list.data() + predecessor_start[i + 1]};
     }

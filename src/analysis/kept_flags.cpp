@@ -64,18 +64,33 @@ flag_use use_of(const source_item& item) {
     return {effect.reads, effect.writes, effect.keeps_from_word ? GROUP_NONE : effect.keeps};
 }
 
+struct flag_groups_used {
+    std::uint8_t reads;
+    std::uint8_t writes;
+    std::uint8_t kept;
+};
+
 // Flag groups over the instructions' flow graph, one bit a group: a value
 // only grows, at most twice per instruction.
 struct flag_flow {
     instruction_flow graph;
-    std::vector<flag_use> uses;
+    // Only the groups: the flow and target go into the graph.
+    std::vector<flag_groups_used> uses;
     std::vector<std::uint8_t> live_in;  // groups that may be read from here on
     std::uint8_t live_after_return = GROUP_NONE;
 
     void build() {
+        // Sized once, as the graph's own lists are: grown by doubling, it
+        // would hold up to twice its room at the run's peak.
+        std::size_t instructions = 0;
+        for (const source_item* item = item_list.head; item; item = item->next) {
+            if (item->kind == ITEM_INSTRUCTION) ++instructions;
+        }
+        uses.reserve(instructions);
         graph = build_instruction_flow([&](const source_item& item) {
-            uses.push_back(use_of(item));
-            return flow_step{uses.back().flow, uses.back().target};
+            const flag_use use = use_of(item);
+            uses.push_back({use.reads, use.writes, use.kept});
+            return flow_step{use.flow, use.target};
         });
     }
 
@@ -86,7 +101,7 @@ struct flag_flow {
     void solve() {
         live_in.assign(graph.code.size() + 1, GROUP_NONE);
         auto grow = [&](std::size_t i) {
-            const flag_use& use = uses[i];
+            const flag_groups_used& use = uses[i];
             const auto in = static_cast<std::uint8_t>(use.reads | (live_out(i) & ~use.writes));
             if ((in | live_in[i]) == live_in[i]) return false;
             live_in[i] |= in;

@@ -158,8 +158,8 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
 // A load or step that waits is SET in its own pair's entry alone; under fast
 // an exchange of DE and HL may have moved it to the other pair's list.
 void follow(source_item& load) {
-    for (std::int8_t& entry : load.pair_address_state) {
-        if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_FOLLOW;
+    for (std::size_t r = 0; r < load.pair_address_state.size(); ++r) {
+        if (load.pair_address_state[r] == PAIR_ADDR_SET) load.pair_address_state[r] = PAIR_ADDR_FOLLOW;
     }
 }
 
@@ -252,10 +252,11 @@ struct pair_tracking_state {
         const operand_shape& second = item.shape2;
         const bool second_is_constant = is_constant_value(second, item);
 
-        item.pairs_addressed.fill(0);
-        if (first.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(first.reg)] = 1;
-        if (second.kind == OPERAND_INDIRECT) item.pairs_addressed[index_of(second.reg)] = 1;
-        mark_implied_pointers(item, item.pairs_addressed);
+        pair_array addressed{};
+        if (first.kind == OPERAND_INDIRECT) addressed[index_of(first.reg)] = 1;
+        if (second.kind == OPERAND_INDIRECT) addressed[index_of(second.reg)] = 1;
+        mark_implied_pointers(item, addressed);
+        item.pairs_addressed = addressed;
 
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_SET) entry = PAIR_ADDR_CARRIED;

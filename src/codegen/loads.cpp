@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis/patched_operands.h"
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
@@ -40,14 +41,14 @@ void warn_about_patched_jump(const source_item& target, std::string text) {
 const source_item* patched_instruction(const source_item& item, std::size_t operand,
                                        const std::string& expression) {
     if (!options.smc1) return nullptr;
-    const source_item* target = item.operand_patch_target[operand];
+    const source_item* target = patched_places_of(item).target[operand];
     if (target) warn_about_patched_jump(*target, expression);
     return target;
 }
 
 // The offset onto a patched operand that smc1 gives a memory operand.
 int memory_patch_offset(const source_item& item, std::size_t operand) {
-    return options.smc1 ? item.operand_patch_offset[operand] : 0;
+    return options.smc1 ? patched_places_of(item).offset[operand] : 0;
 }
 
 // The memory operand of a byte or word at an address, and of the byte that
@@ -211,7 +212,7 @@ bool store_into_memory(const source_item& item, const operand_info& op1, const o
 // Under smc2, ld rr,code+1 points into the instruction at code; the offset
 // moves it past the 68000 opcode word onto the patched operand.
 int immediate_pair_offset(const source_item& item) {
-    return options.smc2 ? item.operand_patch_offset[second_operand] : 0;
+    return options.smc2 ? patched_places_of(item).offset[second_operand] : 0;
 }
 
 // ld rr,x.
@@ -241,7 +242,7 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
             // The offset is there only under smc1 or smc2.
             const memory_operand address =
-                memory_operand_of(op2.text, item.operand_patch_offset[second_operand]);
+                memory_operand_of(op2.text, patched_places_of(item).offset[second_operand]);
             emit("        lea     %s,a%d\n", spell_memory_operand("", address).c_str(), d);
         }
         return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,86 @@ enum pair_addr_state : std::int8_t {
 // One entry per 68000 data register number; 2 to 6 are the pairs.
 using pair_array = std::array<std::int8_t, 8>;
 
+// A pair_array kept in as few bits as its values need (each from 0 up to
+// 2^bits - 1), since every instruction carries two of them; it reads and
+// writes like the array, an entry at a time or whole.
+template <unsigned bits>
+class packed_pair_array {
+    static constexpr std::size_t entries = 8;
+    static constexpr std::size_t bytes = (entries * bits + 7) / 8;
+    static constexpr std::uint32_t mask = (1u << bits) - 1;
+    std::array<std::uint8_t, bytes> bytes_{};
+
+    std::uint32_t word() const {
+        std::uint32_t w = 0;
+        for (std::size_t i = 0; i < bytes; ++i) w |= std::uint32_t{bytes_[i]} << (8 * i);
+        return w;
+    }
+    void set_word(std::uint32_t w) {
+        for (std::size_t i = 0; i < bytes; ++i) bytes_[i] = static_cast<std::uint8_t>(w >> (8 * i));
+    }
+
+public:
+    class reference {
+    public:
+        reference(packed_pair_array& owner, std::size_t r) : owner_(owner), r_(r) {}
+        operator std::int8_t() const { return owner_.get(r_); }
+        reference& operator=(std::int8_t value) {
+            owner_.set(r_, value);
+            return *this;
+        }
+        reference& operator=(const reference& other) { return *this = static_cast<std::int8_t>(other); }
+
+    private:
+        packed_pair_array& owner_;
+        std::size_t r_;
+    };
+
+    // Reads the entries in order, by value.
+    class const_iterator {
+    public:
+        const_iterator(const packed_pair_array& owner, std::size_t r) : owner_(&owner), r_(r) {}
+        std::int8_t operator*() const { return owner_->get(r_); }
+        const_iterator& operator++() {
+            ++r_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const = default;
+
+    private:
+        const packed_pair_array* owner_;
+        std::size_t r_;
+    };
+
+    const_iterator begin() const { return {*this, 0}; }
+    const_iterator end() const { return {*this, entries}; }
+
+    std::int8_t get(std::size_t r) const {
+        return static_cast<std::int8_t>((word() >> (r * bits)) & mask);
+    }
+    void set(std::size_t r, std::int8_t value) {
+        const std::uint32_t shift = static_cast<std::uint32_t>(r * bits);
+        set_word((word() & ~(mask << shift)) |
+                 ((static_cast<std::uint32_t>(value) & mask) << shift));
+    }
+
+    std::int8_t operator[](std::size_t r) const { return get(r); }
+    reference operator[](std::size_t r) { return {*this, r}; }
+    static constexpr std::size_t size() { return entries; }
+    void fill(std::int8_t value) {
+        for (std::size_t r = 0; r < entries; ++r) set(r, value);
+    }
+    packed_pair_array& operator=(const pair_array& values) {
+        for (std::size_t r = 0; r < entries; ++r) set(r, values[r]);
+        return *this;
+    }
+    operator pair_array() const {
+        pair_array values{};
+        for (std::size_t r = 0; r < entries; ++r) values[r] = get(r);
+        return values;
+    }
+};
+
 // What an instruction is, decoded once when it is read, so that no later
 // stage tells it from its text again. The z80 floor defines these enums and
 // fills the fields (z80/instruction.h); zero is "nothing" in each.
@@ -48,13 +129,14 @@ enum condition_id : std::uint8_t;
 enum operand_kind : std::uint8_t;
 enum byte_part : std::int8_t;
 
+// Packed into two bytes, as every instruction item carries two.
 struct operand_shape {
     operand_kind kind{};
-    std::int8_t reg = -1;  // data register; for an indirect operand also the address register
-    byte_part part{-1};
+    std::int8_t reg : 4 = -1;  // data register; for an indirect operand also the address register
+    byte_part part : 3 = byte_part{-1};
     // Written as something no instruction takes (an ampersand alone or
     // before a register name).
-    bool malformed = false;
+    bool malformed : 1 = false;
 };
 
 // The one-byte fields follow the texts, so that kind packs with them. The
@@ -69,25 +151,28 @@ struct source_item {
     source_origin origin;
     item_kind kind = ITEM_LINE;
 
+    // The analysis marks, as bit-fields since every item carries them:
+    // the flag sets (FLAGS_NONE to FLAGS_ALL; flags_read is -1 for a
+    // transfer of control) and the 0/1 marks.
     // Flag liveness.
-    std::int8_t flags_written = 0;
-    std::int8_t flags_in_ccr = 0;
-    std::int8_t flags_read = 0;
-    std::int8_t ccr_valid_on_entry = 0;
-    std::int8_t save_flags = 0;
+    std::int8_t flags_written : 3 = 0;
+    std::int8_t flags_read : 3 = 0;
+    std::uint8_t flags_in_ccr : 1 = 0;
+    std::uint8_t ccr_valid_on_entry : 1 = 0;
+    std::uint8_t save_flags : 1 = 0;
     // The instruction keeps flags that the Z80 keeps and a later instruction
     // may read: its translation takes them from the flag word.
-    std::int8_t keep_flags = 0;
+    std::uint8_t keep_flags : 1 = 0;
     // Under fast: the 68000 extend bit holds the Z80 carry when the
     // instruction starts, so a rotate or an addition through the carry need
     // not load it from the flag word.
-    std::int8_t carry_in_extend = 0;
+    std::uint8_t carry_in_extend : 1 = 0;
     // Self-modifying code reaches the operand bytes of this instruction (as
     // label+1 or label+2): its translation keeps them at the patched place.
-    std::int8_t operand_patched = 0;
+    std::uint8_t operand_patched : 1 = 0;
     // The instruction takes the return address that the call into its
     // routine pushed (a return_address_take).
-    std::int8_t takes_return_address = 0;
+    std::uint8_t takes_return_address : 2 = 0;
 
     // The decoded instruction.
     mnemonic_id mnemonic{};
@@ -95,17 +180,10 @@ struct source_item {
     operand_shape shape1;
     operand_shape shape2;
 
-    // Register-pair tracking.
-    pair_array pairs_addressed{};
-    pair_array pair_address_state{};
-
-    // Self-modifying code, one entry per operand (operand1, operand2), set
-    // under smc1 or smc2. The offset from the Z80 byte that an operand
-    // names as label+1 or label+2 onto the 68000's copy of the patched
-    // operand byte (2, else 0); and, where it names label+1 at that offset,
-    // the instruction at the label.
-    std::array<std::int8_t, 2> operand_patch_offset{};
-    std::array<source_item*, 2> operand_patch_target{};
+    // Register-pair tracking: whether the instruction uses a pair as a
+    // pointer (0/1), and the pair_addr_state of each pair's address register.
+    packed_pair_array<1> pairs_addressed;
+    packed_pair_array<3> pair_address_state;
 };
 
 // The list owns its items and, through the arena, their texts. The items

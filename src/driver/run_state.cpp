@@ -1,5 +1,6 @@
 #include "driver/run_state.h"
 
+#include "analysis/patched_operands.h"
 #include "codegen/families.h"
 #include "codegen/gas_dialect.h"
 #include "codegen/line_map.h"
@@ -36,6 +37,7 @@ void reset_run_state() {
     emit_before_next("");
     reset_dialect_state();
     forget_known_equates();
+    forget_patched_operands();
     forget_rom_addresses();
     forget_instruction_headings();
     reset_line_map();

@@ -28,7 +28,7 @@ struct memory_operand {
 // The 68000 operand for `expression`. An expression that cannot be
 // evaluated gets the "Confusing expression" warning and the non-address
 // form. An address gets "+k", k the `patch_offset` onto a patched operand
-// byte (the operand's operand_patch_offset under smc1, and for ld rr,label+1
+// byte (the operand's patched offset under smc1, and for ld rr,label+1
 // under smc2; else 0).
 memory_operand memory_operand_of(std::string expression, int patch_offset);
 

@@ -9,8 +9,12 @@ symbol_entry* symbol_table::insert(int kind, std::string_view name, std::string_
     auto [it, added] = entries_.try_emplace(keys_.key(name));
     symbol_entry& entry = it->second;
     if (added) {
-        entry.name = name;
-        entry.id = by_id_.size();
+        if (it->first == name) {
+            entry.name = it->first;
+        } else {
+            entry.name = spellings_.emplace_back(name);
+        }
+        entry.id = static_cast<std::uint32_t>(by_id_.size());
         by_id_.push_back(&entry);
     }
     entry.kind = kind;

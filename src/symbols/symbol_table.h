@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,14 @@ enum symbol_kind : int {
     SYMBOL_LABEL = 2,        // value: "RA_" and the label's name
 };
 
+// The name is kept once: it is the table's key, unless names are folded,
+// when the table keeps the spelling first written beside its key.
 struct symbol_entry {
     int kind = SYMBOL_EQUATE;
-    std::string name;
+    std::uint32_t id = 0;  // its place among the table's entries
+    std::string_view name;
     std::string value;
     source_item* item = nullptr;  // a label's ITEM_LABEL item; not owned
-    std::size_t id = 0;           // its place among the table's entries
 };
 
 // Entries stay where they are made (the map's nodes do not move), so that
@@ -47,6 +50,7 @@ public:
     void clear() {
         entries_.clear();
         by_id_.clear();
+        spellings_.clear();
         keys_.clear();
         spellings_gathered_ = false;
         changes_ = ++clock_;
@@ -61,6 +65,9 @@ public:
 private:
     text_map<symbol_entry> entries_;
     std::vector<symbol_entry*> by_id_;
+    // Under folding, the names as first written (a deque does not move
+    // them as it grows).
+    std::deque<std::string> spellings_;
     name_keys keys_;
     bool spellings_gathered_ = false;
     std::uint64_t changes_ = 0;
