@@ -38,14 +38,16 @@ struct closed_case {
 TEST(ClosedLabels, MarksLabelsThatOnlyNamedJumpsReach) {
     const closed_case cases[] = {
         // every kind of transfer that names its label
-        {{"nop", "a:", "djnz a", "b:", "jr nz,b", "c:", "jp c", "d:", "call d", "ret"}, "a b c d"},
+        {{"nop", "one:", "djnz one", "two:", "jr nz,two", "three:", "jp three", "four:", "call four",
+          "ret"},
+         "one two three four"},
         // where the program starts, and a label no jump names
         {{"start:", "nop", "unnamed:", "nop", "jp start"}, ""},
         // named by a load, a data word, an equate or an offset from it
-        {{"nop", "a:", "ld hl,a", "jp a", "b:", "jp b", "dw b"}, ""},
-        {{"nop", "a:", "jp a", "=e a+1", "b:", "jp b+0", "c:", "jp c"}, "c"},
+        {{"nop", "one:", "ld hl,one", "jp one", "two:", "jp two", "dw two"}, ""},
+        {{"nop", "one:", "jp one", "=e one+1", "two:", "jp two+0", "three:", "jp three"}, "three"},
         // a jump relative to the location may land on any label
-        {{"nop", "a:", "jp a", "jr $+3", "nop"}, ""},
+        {{"nop", "one:", "jp one", "jr $+3", "nop"}, ""},
     };
     for (const closed_case& c : cases) {
         std::string listed;
@@ -55,15 +57,15 @@ TEST(ClosedLabels, MarksLabelsThatOnlyNamedJumpsReach) {
 }
 
 TEST(ClosedLabels, APatchedJumpOpensEveryLabel) {
-    const std::vector<std::string> patching{"nop", "a:", "jp a", "b:", "jp 0", "ld (b+1),hl"};
-    EXPECT_EQ("a", closed_after(patching));
+    const std::vector<std::string> patching{"nop", "one:", "jp one", "two:", "jp 0", "ld (two+1),hl"};
+    EXPECT_EQ("one", closed_after(patching));
     EXPECT_EQ("", closed_after(patching, true));
     options = option_set{};
 }
 
 // A second run over the same items clears what the first marked.
 TEST(ClosedLabels, ARunForgetsTheLastOne) {
-    const std::vector<std::string> program{"nop", "a:", "jp a", "ld hl,a"};
+    const std::vector<std::string> program{"nop", "one:", "jp one", "ld hl,one"};
     build_program(program);
     find_closed_labels();
     for (source_item* item = item_list.head; item; item = item->next) item->closed_label = true;
