@@ -179,6 +179,21 @@ TEST_F(GasDialect, Numbers) {
     });
 }
 
+// Names and decimal numbers stay as written; only the number forms around
+// them are respelled.
+TEST_F(GasDialect, NumbersAmongNames) {
+    check({
+        {"table+12", 'w', "((table+12)&$FFFF)"},
+        {"table+12h", 'w', "((table+$12)&$FFFF)"},
+        {"table-1010b", 'w', "((table-%1010)&$FFFF)"},
+        {"size/2+count", 'w', "((size/2+count)&$FFFF)"},
+        {"size+1", 'b', "((size+1)&$FF)"},
+        {"x10h+1", 'w', "x10h+1"},
+        {"nowhere+0x10", 'b', "nowhere+$10"},
+        {"table+nowhere", 'w', "table+nowhere"},
+    });
+}
+
 TEST_F(GasDialect, LocationCounter) {
     check({
         {"$+5+0", 'w', "(*-__z80base)+5+0"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/closed_labels.h"
 #include "analysis/kept_pointers.h"
 #include "analysis/pair_tracking.h"
 #include "analysis_program.h"
@@ -25,6 +26,7 @@ using test::instructions_of;
 std::string states_of(const std::vector<std::string>& program, bool fast, std::size_t pair) {
     std::vector<source_item*> instructions = instructions_of(build_program(program));
     options.fast = fast ? 1 : 0;
+    if (fast) find_closed_labels();
     track_register_pairs();
     options.fast = 0;
     std::string states;
@@ -74,6 +76,7 @@ TEST(KeptPointers, TheLabelFallenIntoComputesTheAddress) {
     const std::vector<source_item*> items =
         build_program({"ld l,a", "x:", "ld a,(hl)", "inc hl", "djnz x", "ret"});
     options.fast = 1;
+    find_closed_labels();
     track_register_pairs();
     options.fast = 0;
     const source_item* label = nullptr;

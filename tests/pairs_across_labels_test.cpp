@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/closed_labels.h"
 #include "analysis/pair_tracking.h"
 #include "analysis_program.h"
 #include "core/options.h"
@@ -30,6 +31,7 @@ struct across_case {
 std::string hl_states(const std::vector<std::string>& program, bool fast) {
     std::vector<source_item*> instructions = instructions_of(build_program(program));
     options.fast = fast ? 1 : 0;
+    if (fast) find_closed_labels();
     track_register_pairs();
     options.fast = 0;
     std::string states;
@@ -42,6 +44,7 @@ TEST(PairsAcrossLabels, UnderFastWithTurboAnAddOfAnotherPairMovesTheAddress) {
     std::vector<source_item*> instructions = instructions_of(build_program(program));
     options.fast = 1;
     options.turbo = 1;
+    find_closed_labels();
     track_register_pairs();
     std::string states;
     for (const source_item* item : instructions) states += std::to_string(item->pair_address_state[4]);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "analysis/jump_target.h"
 #include "parser/name_scan.h"
@@ -27,9 +28,8 @@ bool is_plain_name(std::string_view name) {
     return true;
 }
 
-// The state: the labels still taken for closed.
+// The state beside the labels still taken for closed (closed_label set).
 struct closed_label_scan {
-    std::unordered_set<const source_item*> closed;
     std::unordered_set<const source_item*> jumped_to;
     bool jumps_by_location = false;  // jr $+3 may land on any label
 
@@ -38,7 +38,7 @@ struct closed_label_scan {
     void open_named(std::string_view text) {
         for_each_name(text, [&](std::size_t start, std::size_t length) {
             const symbol_entry* entry = find_symbol(text.substr(start, length));
-            if (entry && entry->kind == SYMBOL_LABEL) closed.erase(entry->item);
+            if (entry && entry->kind == SYMBOL_LABEL && entry->item) entry->item->closed_label = false;
         });
     }
 
@@ -73,25 +73,41 @@ struct closed_label_scan {
 
 }  // namespace
 
-std::unordered_set<const source_item*> find_closed_labels() {
+namespace {
+
+void open_every_label() {
+    for (source_item* item = item_list.head; item; item = item->next) item->closed_label = false;
+}
+
+}  // namespace
+
+void find_closed_labels() {
+    open_every_label();
     closed_label_scan scan;
     bool seen_instruction = false;
-    for (const source_item* item = item_list.head; item; item = item->next) {
+    for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_INSTRUCTION) {
             seen_instruction = true;
-            if (item->operand_patched && goes_to_target(*item)) return {};
+            if (item->operand_patched && goes_to_target(*item)) {
+                open_every_label();
+                return;
+            }
         }
         // A label before the first instruction is where the program starts.
         if (item->kind == ITEM_LABEL && seen_instruction && is_plain_name(item->text)) {
-            scan.closed.insert(item);
+            item->closed_label = true;
         }
     }
     for (const source_item* item = item_list.head; item; item = item->next) scan.visit(*item);
-    if (scan.jumps_by_location) return {};
+    if (scan.jumps_by_location) {
+        open_every_label();
+        return;
+    }
     // A label no jump names is entered only by falling into it, if at all:
     // nothing is gained by carrying findings across it.
-    std::erase_if(scan.closed, [&](const source_item* label) { return !scan.jumped_to.contains(label); });
-    return scan.closed;
+    for (source_item* item = item_list.head; item; item = item->next) {
+        if (item->closed_label && !scan.jumped_to.contains(item)) item->closed_label = false;
+    }
 }
 
 }  // namespace zedmorph

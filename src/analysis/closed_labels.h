@@ -3,17 +3,13 @@
 // instructions leave, so an analysis may carry its findings across it.
 #pragma once
 
-#include <unordered_set>
-
-#include "core/item_list.h"
-
 namespace zedmorph {
 
-// The label items of item_list that are closed: after the first
-// instruction, the whole target of some jump, djnz or call and named by no
+// Sets closed_label on each label item of item_list that is closed (and
+// clears it on every other item): after the first instruction, the whole target of some jump, djnz or call and named by no
 // other operand, data word or equate, in a program none of whose jumps or
 // calls has a patched target or one relative to the location ($).
 // Needs find_patched_operands.
-std::unordered_set<const source_item*> find_closed_labels();
+void find_closed_labels();
 
 }  // namespace zedmorph

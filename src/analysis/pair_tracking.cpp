@@ -3,11 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "analysis/closed_labels.h"
 #include "analysis/jump_target.h"
 #include "analysis/kept_pointers.h"
 #include "core/options.h"
@@ -405,11 +403,10 @@ label_window window_after(const source_item& label) {
 std::unordered_map<const source_item*, pair_array> wanted_at_closed_labels() {
     // In list order, so that the rounds, if they are cut short, end the same
     // way in every run.
-    const std::unordered_set<const source_item*> closed = find_closed_labels();
     std::vector<std::pair<const source_item*, label_window>> windows;
     std::unordered_map<const source_item*, pair_array> wanted;
     for (const source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind != ITEM_LABEL || !closed.contains(item)) continue;
+        if (item->kind != ITEM_LABEL || !item->closed_label) continue;
         windows.emplace_back(item, window_after(*item));
         wanted[item] = windows.back().second.computed;
     }

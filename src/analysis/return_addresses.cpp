@@ -1,7 +1,9 @@
 #include "analysis/return_addresses.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,19 +24,73 @@ namespace {
 // its own words is no longer near its return address.
 constexpr int deepest_followed = 31;
 
+// A dense number for every item of the list, from where the pool keeps
+// it: the walk's state lives in a vector indexed by it, which a program of
+// many far jumps reads far faster than a map keyed by the item.
+class item_numbers {
+public:
+    item_numbers() {
+        std::size_t first = 0;
+        for (const auto& block : item_list.pool) {
+            if (!block.empty()) {
+                blocks_.push_back({reinterpret_cast<std::uintptr_t>(block.data()), block.size(), first});
+            }
+            first += block.size();
+        }
+        count_ = first;
+        std::sort(blocks_.begin(), blocks_.end(),
+                  [](const block_place& a, const block_place& b) { return a.start < b.start; });
+    }
+
+    std::size_t count() const { return count_; }
+
+    std::size_t number_of(const source_item* item) const {
+        const auto address = reinterpret_cast<std::uintptr_t>(item);
+        auto after = std::upper_bound(blocks_.begin(), blocks_.end(), address,
+                                      [](std::uintptr_t a, const block_place& b) { return a < b.start; });
+        const block_place& block = *(after - 1);
+        return block.first + (address - block.start) / sizeof(source_item);
+    }
+
+private:
+    struct block_place {
+        std::uintptr_t start;
+        std::size_t size;
+        std::size_t first;
+    };
+    std::vector<block_place> blocks_;
+    std::size_t count_ = 0;
+};
+
 struct return_address_walk {
-    // Per instruction, the depths (bit n: n bytes above the return address)
-    // at which it has been reached.
-    std::unordered_map<source_item*, std::uint32_t> reached;
+    const item_numbers& numbers;
+    // Per item, the depths (bit n: n bytes above the return address) at
+    // which it has been reached.
+    std::vector<std::uint32_t> reached;
+    // The items reached, in the order first reached.
+    std::vector<source_item*> visited;
     std::vector<std::pair<source_item*, int>> pending;
+
+    explicit return_address_walk(const item_numbers& numbering)
+        : numbers(numbering), reached(numbering.count(), 0) {}
+
+    std::uint32_t depths_of(const source_item* item) const { return reached[numbers.number_of(item)]; }
 
     void visit(source_item* item, int depth) {
         if (!item || depth < 0 || depth > deepest_followed) return;
-        std::uint32_t& depths = reached[item];
+        std::uint32_t& depths = reached[numbers.number_of(item)];
         const std::uint32_t bit = std::uint32_t{1} << depth;
         if (depths & bit) return;
+        if (depths == 0) visited.push_back(item);
         depths |= bit;
         pending.emplace_back(item, depth);
+    }
+
+    // Forgets what was reached, at the cost of what was reached.
+    void restart() {
+        for (const source_item* item : visited) reached[numbers.number_of(item)] = 0;
+        visited.clear();
+        pending.clear();
     }
 };
 
@@ -123,8 +179,8 @@ void follow(return_address_walk& walk, source_item& item, int depth) {
 // leaves. Looked for over a stretch of this many instructions.
 constexpr std::size_t put_back_steps = 256;
 
-bool puts_back_return_place(source_item& pop) {
-    return_address_walk after;
+bool puts_back_return_place(return_address_walk& after, source_item& pop) {
+    after.restart();
     after.visit(instruction_from(pop.next), 0);
     for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
         const auto [item, depth] = after.pending.back();
@@ -143,11 +199,14 @@ bool puts_back_return_place(source_item& pop) {
 // A pop takes the whole 68000 return address only where it surely meets it
 // and leaves it gone.
 void mark_sometimes_taken(const return_address_walk& walk) {
-    for (const auto& [item, depths] : walk.reached) {
+    // One walk for every pop's look ahead, cleared between them: each is
+    // short, and a fresh one would cost the whole program.
+    std::optional<return_address_walk> after;
+    for (source_item* item : walk.visited) {
         if (item->takes_return_address == RETURN_ADDRESS_KEPT) continue;
         if (item->mnemonic != MNEMONIC_POP) continue;
         // Reached with a word of the routine's own on top as well.
-        if ((depths & ~3u) != 0 || puts_back_return_place(*item)) {
+        if ((walk.depths_of(item) & ~3u) != 0 || puts_back_return_place(after ? *after : after.emplace(walk.numbers), *item)) {
             item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
         }
     }
@@ -156,7 +215,8 @@ void mark_sometimes_taken(const return_address_walk& walk) {
 }  // namespace
 
 void find_return_address_takers() {
-    return_address_walk walk;
+    const item_numbers numbers;
+    return_address_walk walk(numbers);
     for (source_item* item = item_list.head; item; item = item->next) {
         item->takes_return_address = RETURN_ADDRESS_KEPT;
     }

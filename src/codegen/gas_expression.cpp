@@ -18,9 +18,17 @@ bool expects_operand(char last) {
     return last == '\0' || std::string_view("(+-*/&|^~!<>=,#%").find(last) != std::string_view::npos;
 }
 
+bool is_all_decimal(std::string_view token) {
+    for (char c : token) {
+        if (!is_decimal_digit(c)) return false;
+    }
+    return true;
+}
+
 // A number token as the Z80 assemblers write it, in gas's spelling:
 // 0FFh and 0x1F are hexadecimal, 101b binary; decimal stays.
 std::string gas_number(std::string_view token) {
+    if (is_all_decimal(token)) return std::string(token);
     const number_form form = number_form_of(token);
     if (form.base == 16) return "$" + std::string(form.digits);
     if (form.base == 2) return "%" + std::string(form.digits);
@@ -78,6 +86,26 @@ void append_name(std::string& out, std::string_view name) {
     out += spelled;
 }
 
+// Most operands are names, decimal numbers and operators, which gas reads
+// as written: none of the forms gas_expression respells is in them.
+bool keeps_its_spelling(std::string_view expr) {
+    for (std::size_t i = 0; i < expr.size();) {
+        const char c = expr[i];
+        if (c == '\'' || c == '"' || c == '$' || c == '*' || c == '@') return false;
+        if (!is_wide_name_char(c)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        for (; end < expr.size() && is_wide_name_char(expr[end]); ++end) {
+            if (expr[end] == '@') return false;
+        }
+        if (is_decimal_digit(c) && !is_all_decimal(expr.substr(i, end - i))) return false;
+        i = end;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string gas_name(std::string_view name) {
@@ -87,6 +115,7 @@ std::string gas_name(std::string_view name) {
 }
 
 std::string gas_expression(std::string_view expr) {
+    if (keeps_its_spelling(expr)) return std::string(expr);
     std::string out;
     char last = '\0';  // the last character of expr before i that is not blank
     for (std::size_t i = 0; i < expr.size();) {
@@ -164,6 +193,16 @@ bool all_names_computed(std::string_view text, const known_values<bool>& known) 
 }  // namespace
 
 bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
+    // Most operands name labels only, or nothing: with no equate among the
+    // names there is nothing to settle first.
+    bool names_an_equate = false;
+    std::size_t at = 0;
+    for (std::string_view name = next_name(expr, at); !name.empty(); name = next_name(expr, at)) {
+        const symbol_entry* entry = find_symbol(name);
+        if (!entry || entry->kind == SYMBOL_SYSTEM_CALL) return false;
+        if (entry->kind == SYMBOL_EQUATE) names_an_equate = true;
+    }
+    if (!names_an_equate) return true;
     settle_definitions<bool>(
         expr, equates.known,
         [](std::string_view text, auto&& found) {

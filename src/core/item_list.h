@@ -149,6 +149,9 @@ struct source_item {
     item_text operand2;
     // The source line that made the item, for the warnings it may raise.
     source_origin origin;
+    // On a label item, under fast: control reaches the label only by falling
+    // into it or by the jumps that name it (analysis/closed_labels.h).
+    bool closed_label = false;
     item_kind kind = ITEM_LINE;
 
     // The analysis marks, as bit-fields since every item carries them:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "analysis/closed_labels.h"
 #include "analysis/extend_carry.h"
 #include "analysis/flag_liveness.h"
 #include "analysis/flag_word_liveness.h"
@@ -206,6 +207,8 @@ void analyze_program() {
         drop_unread_flag_saves();
     }
     align_instructions();
+    // Under fast, pair tracking carries its findings across closed labels.
+    if (options.fast) find_closed_labels();
     track_register_pairs();
     find_return_address_takers();
 }
