@@ -1,6 +1,6 @@
 // The runtime's one list of system calls against those who use it: the
 // converter's names, the library's entries and the model's call numbers.
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,16 +66,36 @@ TEST_F(SystemCallTable, EntryNumbersAreDistinctAndLeaveTheOtherEntriesFree) {
     EXPECT_EQ(25u, seen.size());
 }
 
+// The four hex digits of an indented "system_call NNNN" line of the
+// library's assembly, or nothing for any other line.
+std::string system_call_number(const std::string& line)
+{
+    if (line.empty() || !std::isspace(static_cast<unsigned char>(line[0]))) return {};
+    std::istringstream words(line);
+    std::string directive;
+    std::string number;
+    if (!(words >> directive >> number) || directive != "system_call" || number.size() < 4)
+        return {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char c = number[i];
+        if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return {};
+    }
+    const bool word_goes_on = number.size() > 4 &&
+        (std::isalnum(static_cast<unsigned char>(number[4])) || number[4] == '_');
+    if (word_goes_on) return {};
+    return number.substr(0, 4);
+}
+
 // The library's assembly lists its entries by number; each system-call entry
 // must be one of the list, and every listed call must have its entry.
 TEST_F(SystemCallTable, LibraryEntriesAreTheListedCalls) {
     const std::string source = test::read_file(ZEDMORPH_SOURCE_DIR "/runtime/library/ti85lib.s");
-    const std::regex system_call_line(R"(\s+system_call\s+([0-9A-F]{4})\b.*)");
     std::vector<std::string> in_library;
     std::istringstream lines(source);
-    std::smatch match;
-    for (std::string line; std::getline(lines, line);)
-        if (std::regex_match(line, match, system_call_line)) in_library.push_back(match[1]);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string number = system_call_number(line);
+        if (!number.empty()) in_library.push_back(number);
+    }
     std::vector<std::string> listed;
     for (const listed_call& call : listed_calls()) listed.push_back(entry_digits(call.entry));
     EXPECT_EQ(listed, in_library);
