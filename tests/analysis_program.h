@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/closed_labels.h"
+#include "analysis/pair_tracking.h"
 #include "core/item_list.h"
 #include "core/options.h"
 #include "driver/run_state.h"
@@ -89,6 +91,23 @@ inline std::vector<source_item*> instructions_of(const std::vector<source_item*>
         if (item->kind == ITEM_INSTRUCTION) out.push_back(item);
     }
     return out;
+}
+
+// A pair's pair_address_state over the program's instructions, in order (0
+// unknown, 1 valid, 2 carried, 3 set, 4 follow), tracked as the driver does
+// with or without fast.
+inline std::string pair_states(const std::vector<std::string>& program, bool fast,
+                               std::size_t pair) {
+    std::vector<source_item*> instructions = instructions_of(build_program(program));
+    options.fast = fast ? 1 : 0;
+    if (fast) find_closed_labels();
+    track_register_pairs();
+    options.fast = 0;
+    std::string states;
+    for (const source_item* item : instructions) {
+        states += std::to_string(item->pair_address_state[pair]);
+    }
+    return states;
 }
 
 // Instructions that read, write or carry away flags, and that load, step,

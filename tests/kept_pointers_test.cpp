@@ -19,20 +19,8 @@ namespace zedmorph {
 namespace {
 
 using test::build_program;
-using test::instructions_of;
 
-// A pair's pair_address_state over the instructions, in order: 0 unknown,
-// 1 valid, 2 carried, 3 set, 4 follow.
-std::string states_of(const std::vector<std::string>& program, bool fast, std::size_t pair) {
-    std::vector<source_item*> instructions = instructions_of(build_program(program));
-    options.fast = fast ? 1 : 0;
-    if (fast) find_closed_labels();
-    track_register_pairs();
-    options.fast = 0;
-    std::string states;
-    for (const source_item* item : instructions) states += std::to_string(item->pair_address_state[pair]);
-    return states;
-}
+using test::pair_states;
 
 struct kept_case {
     std::vector<std::string> program;
@@ -67,8 +55,8 @@ TEST(KeptPointers, AddressRegistersSurviveUnderFastOnly) {
     for (const kept_case& c : cases) {
         std::string program;
         for (const std::string& line : c.program) program += line + " | ";
-        EXPECT_EQ(c.fast, states_of(c.program, true, c.pair)) << program;
-        EXPECT_EQ(c.plain, states_of(c.program, false, c.pair)) << program;
+        EXPECT_EQ(c.fast, pair_states(c.program, true, c.pair)) << program;
+        EXPECT_EQ(c.plain, pair_states(c.program, false, c.pair)) << program;
     }
 }
 

@@ -29,14 +29,7 @@ struct across_case {
 };
 
 std::string hl_states(const std::vector<std::string>& program, bool fast) {
-    std::vector<source_item*> instructions = instructions_of(build_program(program));
-    options.fast = fast ? 1 : 0;
-    if (fast) find_closed_labels();
-    track_register_pairs();
-    options.fast = 0;
-    std::string states;
-    for (const source_item* item : instructions) states += std::to_string(item->pair_address_state[4]);
-    return states;
+    return test::pair_states(program, fast, 4);
 }
 
 TEST(PairsAcrossLabels, UnderFastWithTurboAnAddOfAnotherPairMovesTheAddress) {
