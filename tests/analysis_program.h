@@ -1,7 +1,7 @@
 // Program lists for the analysis-pass tests, written one item per string:
 //   "name:"        a label (define_label)
 //   ";text"        a comment item
-//   "'text"        an original-line item
+//   "'text"        a source line (no item: none stands for it in the result)
 //   "db v"         a data byte; "dbs text" a data string ("dbs" alone: empty)
 //   "dw v"         a data word
 //   "=name value"  an equate
@@ -19,6 +19,7 @@
 #include "analysis/pair_tracking.h"
 #include "core/item_list.h"
 #include "core/options.h"
+#include "core/source_lines.h"
 #include "driver/run_state.h"
 #include "symbols/definitions.h"
 #include "symbols/symbol_table.h"
@@ -29,7 +30,10 @@ namespace zedmorph::test {
 inline source_item* append_program_line(std::string_view line) {
     if (!line.empty() && line.back() == ':') return define_label(std::string(line));
     if (line.starts_with(';')) return item_append(ITEM_COMMENT, line);
-    if (line.starts_with('\'')) return item_append(ITEM_LINE, line.substr(1));
+    if (line.starts_with('\'')) {
+        source_lines.append(line.substr(1), current_origin);
+        return nullptr;
+    }
     if (line.starts_with("dbs")) {
         return item_append(ITEM_DB_STRING, line.size() > 4 ? line.substr(4) : "");
     }
@@ -62,15 +66,21 @@ inline std::vector<source_item*> build_program(const std::vector<std::string>& l
     return items;
 }
 
-// The list in the notation above, joined with "|".
+// The list in the notation above, joined with "|", the source lines in
+// their places.
 inline std::string render_program() {
     std::string out;
+    const auto render_line = [&out](const source_line& line) {
+        if (!out.empty()) out += '|';
+        out += "'" + line.text;
+    };
+    source_line_cursor lines;
     for (const source_item* item = item_list.head; item; item = item->next) {
+        lines.up_to(item->lines_before, render_line);
         if (!out.empty()) out += '|';
         switch (item->kind) {
         case ITEM_LABEL: out += item->text + ":"; break;
         case ITEM_COMMENT: out += item->text; break;
-        case ITEM_LINE: out += "'" + item->text; break;
         case ITEM_DB_VALUE: out += "db " + item->text; break;
         case ITEM_DB_STRING: out += item->text.empty() ? "dbs" : "dbs " + item->text; break;
         case ITEM_DW_VALUE: out += "dw " + item->text; break;
@@ -82,13 +92,14 @@ inline std::string render_program() {
             break;
         }
     }
+    lines.rest(render_line);
     return out;
 }
 
 inline std::vector<source_item*> instructions_of(const std::vector<source_item*>& items) {
     std::vector<source_item*> out;
     for (source_item* item : items) {
-        if (item->kind == ITEM_INSTRUCTION) out.push_back(item);
+        if (item && item->kind == ITEM_INSTRUCTION) out.push_back(item);
     }
     return out;
 }

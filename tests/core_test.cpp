@@ -26,7 +26,7 @@ TEST(Nocase, BoundedComparisonStopsAfterN) {
 }
 
 TEST_F(ItemList, InsertAppendRemoveKeepEndsLinked) {
-    source_item* only = item_insert(ITEM_LINE, "x", "", "", nullptr, nullptr);
+    source_item* only = item_insert(ITEM_COMMENT, "x", "", "", nullptr, nullptr);
     EXPECT_EQ(only, item_list.head);
     EXPECT_EQ(only, item_list.tail);
     source_item* first = item_insert(ITEM_LABEL, "first", "", "", nullptr, item_list.head);

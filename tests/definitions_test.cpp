@@ -68,7 +68,7 @@ TEST_F(Definitions, LabelsAreListedEachTimeAndDefinedOnce) {
               listing_of("loop:\nloop: nop\nCLEARLCD\n"));
     expect_symbols({{"loop", SYMBOL_LABEL, "RA_loop"},
                     {"CLEARLCD", SYMBOL_SYSTEM_CALL, "ti85lib2@0002"}});
-    EXPECT_EQ(item_list.head->next, find_symbol("loop")->item);
+    EXPECT_EQ(item_list.head, find_symbol("loop")->item);
 }
 
 TEST_F(Definitions, DefineLabelDropsOneColon) {
@@ -118,7 +118,7 @@ TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
               listing_of("marker: ld a,0\n", {"zkart3dhack"}));
     expect_symbols({{"marker2", SYMBOL_LABEL, "RA_marker2"}, {"marker", SYMBOL_LABEL, "marker2+1"}});
     // The entry refers to the label that took the removed item's place.
-    const source_item* marker2 = item_list.head->next;
+    const source_item* marker2 = item_list.head;
     EXPECT_EQ(marker2, find_symbol("marker")->item);
     EXPECT_EQ(marker2, find_symbol("marker2")->item);
 

@@ -2,6 +2,7 @@
 
 #include "core/item_list.h"
 #include "core/options.h"
+#include "core/source_lines.h"
 #include "expr/memory_operand.h"
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
@@ -28,7 +29,7 @@ protected:
         // Lines, comments and labels between a label and its instruction
         // are passed over; data is not.
         define_label("patched");
-        item_append(ITEM_LINE, "patched:");
+        source_lines.append("patched:", current_origin);
         item_append(ITEM_COMMENT, "; self-modified");
         define_label("inner");
         append_instruction("ld", "a", "0");

@@ -3,10 +3,13 @@
 // and the zkart3dhack title handling.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "codegen/families.h"
 #include "codegen/writer.h"
 #include "core/item_list.h"
 #include "core/options.h"
+#include "core/source_lines.h"
 #include "core/version.h"
 #include "support/fresh_run.h"
 #include "support/translate_harness.h"
@@ -15,6 +18,9 @@
 
 namespace zedmorph {
 namespace {
+
+// A source line, recorded as the line reader records it.
+void read_line(std::string_view text) { source_lines.append(text, current_origin); }
 
 using test::capture;
 using test::captured;
@@ -98,18 +104,18 @@ TEST_F(Writer, HeaderAndFooterForEveryExsAndTurbo) {
 }
 
 TEST_F(Writer, EveryItemKind) {
-    item_append(ITEM_LINE, "start:  nop  ; go");
+    read_line("start:  nop  ; go");
     define_label("start");
     item_append(ITEM_COMMENT, "; go");
     instruction("nop");
-    item_append(ITEM_LINE, "        db 1,\"Hi\"");
+    read_line("        db 1,\"Hi\"");
     item_append(ITEM_DB_VALUE, "1");
     item_append(ITEM_DB_STRING, "Hi");
-    item_append(ITEM_LINE, "        dw start");
+    read_line("        dw start");
     item_append(ITEM_DW_VALUE, "start");
-    item_append(ITEM_LINE, "count = 10");
+    read_line("count = 10");
     item_append(ITEM_EQUATE, "count", " 10");
-    item_append(ITEM_LINE, "start:");
+    read_line("start:");
     item_append(ITEM_LABEL, "start");
     const std::string body =
         "        __LABEL start\n"
@@ -166,9 +172,9 @@ TEST_F(Writer, UntranslatedInstructionIsWarnedAboutInPlace) {
 // rest of that stretch is still written.
 TEST_F(Writer, Zkart3dhackSkipsFromTheFirstInstructionToTitleMessage) {
     arm_zkart3dhack();
-    item_append(ITEM_LINE, " ld a,1");
+    read_line(" ld a,1");
     instruction("ld", "a", "1");
-    item_append(ITEM_LINE, " daa");
+    read_line(" daa");
     instruction("daa");
     item_append(ITEM_DB_VALUE, "7");
     item_append(ITEM_EQUATE, "count", " 10");

@@ -118,7 +118,7 @@ void find_carry_in_extend() {
     bool carry_in_extend = false;
     for (source_item* item = item_list.head; item; item = item->next) {
         item->carry_in_extend = 0;
-        if (item->kind == ITEM_COMMENT || item->kind == ITEM_LINE || item->kind == ITEM_EQUATE) {
+        if (item->kind == ITEM_COMMENT || item->kind == ITEM_EQUATE) {
             continue;
         }
         if (item->kind != ITEM_INSTRUCTION) {

@@ -69,7 +69,7 @@ pair_array pairs_used_at_once(const source_item& label) {
     constexpr int look_ahead = 16;
     int left = look_ahead;
     for (const source_item* item = label.next; item && left > 0; item = item->next) {
-        if (item->kind == ITEM_LINE || item->kind == ITEM_COMMENT) continue;
+        if (item->kind == ITEM_COMMENT) continue;
         if (item->kind != ITEM_INSTRUCTION) break;
         --left;
         const mnemonic_id mnemonic = item->mnemonic;

@@ -13,13 +13,14 @@ namespace zedmorph {
 
 namespace {
 
-// The instruction right before or after, with nothing but source lines and
-// comments between: a label or data in between is a place of its own.
+// The instruction right before or after, with nothing but comments between
+// (source lines are no items): a label or data in between is a place of its
+// own.
 const source_item* adjacent_instruction(const source_item& item, bool forward) {
     for (const source_item* other = forward ? item.next : item.prev; other;
          other = forward ? other->next : other->prev) {
         if (other->kind == ITEM_INSTRUCTION) return other;
-        if (other->kind != ITEM_LINE && other->kind != ITEM_COMMENT) return nullptr;
+        if (other->kind != ITEM_COMMENT) return nullptr;
     }
     return nullptr;
 }

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,10 +17,10 @@ namespace zedmorph {
 
 namespace {
 
-// How far back from a label the search for the instruction before it goes;
-// a longer stretch of data counts as of unknown parity, which only keeps
-// the byte form.
-constexpr int parity_search_items = 64;
+// How far back from a label the search for the instruction before it goes,
+// in items and source lines; a longer stretch of data counts as of unknown
+// parity, which only keeps the byte form.
+constexpr std::size_t parity_search_items = 64;
 
 // The data bytes that the output holds between the last instruction before
 // `label` and the label, as word alignment counts them: every instruction is
@@ -27,13 +28,19 @@ constexpr int parity_search_items = 64;
 // at one.
 std::optional<bool> label_at_even_address(const source_item* label) {
     std::uint32_t bytes = 0;
-    int searched = 0;
+    std::size_t searched = 0;
+    const source_item* after = label;
     for (const source_item* item = label->prev; item; item = item->prev) {
-        if (++searched > parity_search_items) return std::nullopt;
-        if (item->kind == ITEM_INSTRUCTION) break;
+        // The source lines between the two items, then the item.
+        searched += after->lines_before - item->lines_before + 1;
+        if (searched > parity_search_items) return std::nullopt;
+        if (item->kind == ITEM_INSTRUCTION) return bytes % 2 == 0;
         if (item->kind == ITEM_DB_VALUE) bytes += 1;
         if (item->kind == ITEM_DB_STRING) bytes += static_cast<std::uint32_t>(item->text.size());
+        after = item;
     }
+    // The lines before the first item are searched too.
+    if (searched + after->lines_before > parity_search_items) return std::nullopt;
     return bytes % 2 == 0;
 }
 

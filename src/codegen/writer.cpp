@@ -13,6 +13,7 @@
 #include "core/options.h"
 #include "core/output.h"
 #include "core/program_placement.h"
+#include "core/source_lines.h"
 #include "core/version.h"
 
 namespace zedmorph {
@@ -109,12 +110,14 @@ struct size_count {
     }
 };
 
+void write_source_line(const source_line& line) {
+    note_output_origin(line.origin);
+    if (options.original_lines) emit("**** Original Line: %s\n", line.text.c_str());
+}
+
 // Comments reach the output only inside the copy of their source line.
 void write_item(source_item& item, hack_progress& hack, size_count& size) {
     switch (item.kind) {
-    case ITEM_LINE:
-        if (options.original_lines) emit("**** Original Line: %s\n", item.text.c_str());
-        break;
     case ITEM_LABEL:
         size.begin_statements();
         compute_fall_in_addresses(item);
@@ -152,10 +155,13 @@ void write_item(source_item& item, hack_progress& hack, size_count& size) {
 void write_items() {
     hack_progress hack = HACK_BEFORE_START;
     size_count size{.counting = !options.gas};
+    source_line_cursor lines;
     for (source_item* item = item_list.head; item; item = item->next) {
+        lines.up_to(item->lines_before, write_source_line);
         note_output_origin(item->origin);
         write_item(*item, hack, size);
     }
+    lines.rest(write_source_line);
 }
 
 namespace {

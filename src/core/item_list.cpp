@@ -1,11 +1,14 @@
 #include "core/item_list.h"
 
+#include "core/source_lines.h"
+
 namespace zedmorph {
 
 void program_list::clear() {
     head = nullptr;
     tail = nullptr;
     pool.clear();
+    source_lines.clear();
     item_texts.clear();
     ++changes;
 }
@@ -33,6 +36,10 @@ source_item* item_insert(item_kind kind, std::string_view text, std::string_view
     item.operand1 = item_texts.store(operand1);
     item.operand2 = item_texts.store(operand2);
     item.origin = current_origin;
+    // Counts past 2^32 lines would need more memory than any machine has
+    // for the lines alone.
+    if (next == nullptr) item.lines_before = static_cast<std::uint32_t>(source_lines.size());
+    else if (prev != nullptr) item.lines_before = prev->lines_before;
     item.prev = prev;
     item.next = next;
     if (prev) prev->next = &item; else item_list.head = &item;

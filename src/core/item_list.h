@@ -15,8 +15,8 @@
 
 namespace zedmorph {
 
+// Source lines are no items: they stand in source_lines (core/source_lines.h).
 enum item_kind : std::uint8_t {
-    ITEM_LINE = 0,
     ITEM_LABEL = 1,
     ITEM_COMMENT = 2,
     ITEM_INSTRUCTION = 3,
@@ -149,10 +149,14 @@ struct source_item {
     item_text operand2;
     // The source line that made the item, for the warnings it may raise.
     source_origin origin;
-    // On a label item, under fast: control reaches the label only by falling
-    // into it or by the jumps that name it (analysis/closed_labels.h).
-    bool closed_label = false;
-    item_kind kind = ITEM_LINE;
+    // How many source lines had been read when the item was made; an item
+    // put in between takes the count of the item before it, so that the
+    // lines in between follow it.
+    std::uint32_t lines_before = 0;
+    // Four bits each, sharing a byte, as every item carries both; the
+    // condition is the decoded instruction's (below).
+    item_kind kind : 4 {};
+    condition_id condition : 4 {};
 
     // The analysis marks, as bit-fields since every item carries them:
     // the flag sets (FLAGS_NONE to FLAGS_ALL; flags_read is -1 for a
@@ -176,10 +180,12 @@ struct source_item {
     // The instruction takes the return address that the call into its
     // routine pushed (a return_address_take).
     std::uint8_t takes_return_address : 2 = 0;
+    // On a label item, under fast: control reaches the label only by falling
+    // into it or by the jumps that name it (analysis/closed_labels.h).
+    bool closed_label : 1 = false;
 
     // The decoded instruction.
     mnemonic_id mnemonic{};
-    condition_id condition{};
     operand_shape shape1;
     operand_shape shape2;
 

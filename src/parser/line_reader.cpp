@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/item_list.h"
+#include "core/source_lines.h"
 #include "core/source_origin.h"
 #include "parser/nesting.h"
 #include "parser/parser.h"
@@ -56,7 +57,7 @@ bool read_source_line(std::FILE* file, std::string& line) {
     if (nesting.include_depth == 0) nesting.input_file_bytes += line.size() + 1;
     ++current_origin.line;
 
-    item_append(ITEM_LINE, line);
+    source_lines.append(line, current_origin);
     const std::size_t comment = comment_start(line);
     if (comment != std::string::npos) {
         item_append(ITEM_COMMENT, std::string_view(line).substr(comment));

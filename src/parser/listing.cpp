@@ -2,6 +2,7 @@
 
 #include "core/item_list.h"
 #include "core/output.h"
+#include "core/source_lines.h"
 
 namespace zedmorph {
 
@@ -9,9 +10,6 @@ namespace {
 
 void write_listing_line(const source_item& item) {
     switch (item.kind) {
-    case ITEM_LINE:
-        emit("   Line:%s\n", item.text.c_str());
-        return;
     case ITEM_LABEL:
         emit("  Label:%s\n", item.text.c_str());
         return;
@@ -42,9 +40,13 @@ void write_listing_line(const source_item& item) {
 
 void write_parser_listing() {
     emit("Begin parser debugging output:\n");
+    const auto write_line = [](const source_line& line) { emit("   Line:%s\n", line.text.c_str()); };
+    source_line_cursor lines;
     for (const source_item* item = item_list.head; item; item = item->next) {
+        lines.up_to(item->lines_before, write_line);
         write_listing_line(*item);
     }
+    lines.rest(write_line);
 }
 
 }  // namespace zedmorph
