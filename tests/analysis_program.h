@@ -72,7 +72,7 @@ inline std::string render_program() {
     std::string out;
     const auto render_line = [&out](const source_line& line) {
         if (!out.empty()) out += '|';
-        out += "'" + line.text;
+        out += "'" + std::string(line.text);
     };
     source_line_cursor lines;
     for (const source_item* item = item_list.head; item; item = item->next) {

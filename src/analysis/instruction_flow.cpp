@@ -1,6 +1,9 @@
 #include "analysis/instruction_flow.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace zedmorph {
 
@@ -21,42 +24,43 @@ bool goes_on_to_next(flow_kind flow) {
 instruction_flow build_instruction_flow(
     const std::function<flow_step(const source_item&)>& step_of) {
     instruction_flow graph;
-    std::vector<const source_item*> target_labels;
-    std::unordered_map<const source_item*, flow_index> label_position;
-    std::vector<const source_item*> waiting_labels;
-    // Sized once: grown by doubling, the lists of a large program would
-    // hold up to twice their room at the run's peak.
+    // Each label with the index of the instruction it stands for, sorted by
+    // the label's address: found by halving, a flat list takes a third of a
+    // hash table's room. Made first, so that every target is found as its
+    // step is asked for and no list of target labels waits for the end.
+    using label_place = std::pair<const source_item*, flow_index>;
+    std::vector<label_place> label_position;
     std::size_t instructions = 0;
     for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_LABEL) {
+            label_position.emplace_back(item, static_cast<flow_index>(instructions));
+        }
         if (item->kind == ITEM_INSTRUCTION) ++instructions;
     }
+    const auto by_label = [](const label_place& a, const label_place& b) {
+        return std::less<const source_item*>{}(a.first, b.first);
+    };
+    std::sort(label_position.begin(), label_position.end(), by_label);
+    const auto end_index = static_cast<flow_index>(instructions);
+    // Sized once: grown by doubling, the lists of a large program would
+    // hold up to twice their room at the run's peak.
     graph.code.reserve(instructions);
     graph.flows.reserve(instructions);
     graph.targets.reserve(instructions);
-    target_labels.reserve(instructions);
     for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) waiting_labels.push_back(item);
         if (item->kind != ITEM_INSTRUCTION) continue;
-        const auto here = static_cast<flow_index>(graph.code.size());
-        for (const source_item* label : waiting_labels) label_position[label] = here;
-        waiting_labels.clear();
         graph.code.push_back(item);
         const flow_step step = step_of(*item);
-        graph.flows.push_back(step.flow);
-        target_labels.push_back(step.target);
+        const auto found = std::lower_bound(label_position.begin(), label_position.end(),
+                                            label_place{step.target, 0}, by_label);
+        const bool known =
+            step.target && found != label_position.end() && found->first == step.target;
+        graph.flows.push_back(has_target(step.flow) && !known ? FLOW_ANYWHERE : step.flow);
+        graph.targets.push_back(known ? found->second : end_index);
     }
+    label_position = {};
     const std::size_t end = graph.code.size();
-    const auto end_index = static_cast<flow_index>(end);
-    for (const source_item* label : waiting_labels) label_position[label] = end_index;
-
     graph.after_call.assign(end + 1, false);
-    for (std::size_t i = 0; i < end; ++i) {
-        flow_kind& flow = graph.flows[i];
-        const auto found =
-            target_labels[i] ? label_position.find(target_labels[i]) : label_position.end();
-        if (has_target(flow) && found == label_position.end()) flow = FLOW_ANYWHERE;
-        graph.targets.push_back(found == label_position.end() ? end_index : found->second);
-    }
     // Counted first (the count for index t two places on), summed, then
     // placed in the order of the instructions, each placing moving t's
     // cursor start[t + 1] on; when all are placed, start[t] is where t's

@@ -112,7 +112,7 @@ struct size_count {
 
 void write_source_line(const source_line& line) {
     note_output_origin(line.origin);
-    if (options.original_lines) emit("**** Original Line: %s\n", line.text.c_str());
+    if (options.original_lines) emit("**** Original Line: %s\n", line.text);
 }
 
 // Comments reach the output only inside the copy of their source line.

@@ -1,17 +1,85 @@
 #include "core/source_lines.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 namespace zedmorph {
 
-void source_line_table::append(std::string_view text, source_origin origin) {
-    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
-        blocks_.emplace_back().reserve(lines_per_block);
+namespace {
+
+// As the item texts' arena: large enough that the allocator's overhead
+// vanishes, small enough that a tiny program pays for little more than it
+// uses.
+constexpr std::size_t block_size = 64 * 1024;
+
+constexpr std::size_t shared_line_limit = 48;
+constexpr std::size_t recent_slots = 1 << 14;
+
+}  // namespace
+
+const char* source_line_table::store(std::string_view text) {
+    const std::size_t needed = text.size() + 1;
+    char* start;
+    if (needed > block_size / 4) {
+        // A long line gets a block of its own, and the current block stays
+        // open for the short lines after it.
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(needed));
+        start = blocks_.back().get();
+    } else {
+        if (needed > left_) {
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size));
+            free_ = blocks_.back().get();
+            left_ = block_size;
+        }
+        start = free_;
+        free_ += needed;
+        left_ -= needed;
     }
-    blocks_.back().push_back(source_line{item_texts.store(text), origin});
+    std::memcpy(start, text.data(), text.size());
+    start[text.size()] = '\0';
+    return start;
+}
+
+void source_line_table::append(std::string_view text, source_origin origin) {
+    text = text.substr(0, text.find('\0'));
+    const char* chars;
+    if (text.size() > shared_line_limit) {
+        chars = store(text);
+    } else {
+        if (recent_.empty()) recent_.assign(recent_slots, nullptr);
+        const char*& slot = recent_[std::hash<std::string_view>{}(text) & (recent_slots - 1)];
+        if (!slot || std::string_view(slot) != text) slot = store(text);
+        chars = slot;
+    }
+    if (lines_.empty() || lines_.back().size() == lines_.back().capacity()) {
+        lines_.emplace_back().reserve(lines_per_block);
+    }
+    lines_.back().push_back(chars);
+    const bool follows = !runs_.empty() && runs_.back().origin.file == origin.file &&
+                         runs_.back().origin.line + (size_ - runs_.back().first) == origin.line;
+    if (!follows) runs_.push_back({size_, origin});
     ++size_;
 }
 
+source_line source_line_table::operator[](std::size_t i) const {
+    const auto after = std::upper_bound(
+        runs_.begin(), runs_.end(), i,
+        [](std::size_t index, const origin_run& run) { return index < run.first; });
+    const origin_run& run = *(after - 1);
+    source_origin origin = run.origin;
+    origin.line += static_cast<std::uint32_t>(i - run.first);
+    return {lines_[i / lines_per_block][i % lines_per_block], origin};
+}
+
 void source_line_table::clear() {
+    lines_.clear();
+    runs_.clear();
     blocks_.clear();
+    recent_.clear();
+    recent_.shrink_to_fit();
+    free_ = nullptr;
+    left_ = 0;
     size_ = 0;
 }
 

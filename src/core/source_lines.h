@@ -7,34 +7,48 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/source_origin.h"
-#include "core/text_arena.h"
 
 namespace zedmorph {
 
 struct source_line {
-    item_text text;
+    const char* text;  // ends with a NUL, the first in it (a line holds none)
     source_origin origin;
 };
 
-// Blocks filled up to the room reserved for each and never grown, as the
-// item pool's are: a vector of all lines would copy itself and hold twice
-// its room at every doubling.
+// A line costs the table a pointer and its characters with a NUL: the
+// pointers stand in blocks filled up to the room reserved for each and never
+// grown (a vector of all lines would copy itself and hold twice its room at
+// every doubling), the characters in blocks of their own, and the origins
+// as runs, since the lines of a file follow each other one by one.
 class source_line_table {
 public:
+    // Keeps the text up to its first NUL, if any.
     void append(std::string_view text, source_origin origin);
     std::size_t size() const { return size_; }
-    const source_line& operator[](std::size_t i) const {
-        return blocks_[i / lines_per_block][i % lines_per_block];
-    }
+    source_line operator[](std::size_t i) const;
     void clear();
 
 private:
     static constexpr std::size_t lines_per_block = 8192;
-    std::vector<std::vector<source_line>> blocks_;
+    // From line `first` on, one line after another of the same file.
+    struct origin_run {
+        std::size_t first;
+        source_origin origin;
+    };
+    const char* store(std::string_view text);
+    std::vector<std::vector<const char*>> lines_;
+    std::vector<origin_run> runs_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    // Short lines stored lately, by hash: blank lines, returns and the like
+    // repeat, and are stored once while they stay here.
+    std::vector<const char*> recent_;
+    char* free_ = nullptr;
+    std::size_t left_ = 0;
     std::size_t size_ = 0;
 };
 

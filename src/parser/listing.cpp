@@ -40,7 +40,7 @@ void write_listing_line(const source_item& item) {
 
 void write_parser_listing() {
     emit("Begin parser debugging output:\n");
-    const auto write_line = [](const source_line& line) { emit("   Line:%s\n", line.text.c_str()); };
+    const auto write_line = [](const source_line& line) { emit("   Line:%s\n", line.text); };
     source_line_cursor lines;
     for (const source_item* item = item_list.head; item; item = item->next) {
         lines.up_to(item->lines_before, write_line);
