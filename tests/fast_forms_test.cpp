@@ -5,6 +5,7 @@
 
 #include "core/item_list.h"
 #include "core/options.h"
+#include "core/source_lines.h"
 #include "support/fresh_run.h"
 #include "support/translation_table.h"
 #include "symbols/definitions.h"
@@ -119,6 +120,30 @@ TEST_F(FastForms, TheParityOfALabelFollowsTheDataBytesBeforeIt) {
         {"ld", "hl", "(even)", {},
          "        move.w  _comment-$9000+even+0,d4\n"
          "        ror.w   #8,d4\n",
+         0},
+    };
+    check_rows(rows);
+}
+
+// The look back from a label for the instruction before it counts source
+// lines as well as items; past 64 it gives the parity up, and the byte form
+// stays.
+TEST_F(FastForms, TheLookBackForALabelsParityCountsSourceLines) {
+    append_instruction("nop");
+    for (int i = 0; i < 63; ++i) source_lines.append("", current_origin);
+    define_label("near");
+    append_instruction("nop");
+    for (int i = 0; i < 64; ++i) source_lines.append("", current_origin);
+    define_label("far");
+    const translation_row rows[] = {
+        {"ld", "hl", "(near)", {},
+         "        move.w  _comment-$9000+near+0,d4\n"
+         "        ror.w   #8,d4\n",
+         0},
+        {"ld", "hl", "(far)", {},
+         "        move.b  1+_comment-$9000+far+0,-(sp)\n"
+         "        move.w  (sp)+,d4\n"
+         "        move.b  _comment-$9000+far+0,d4\n",
          0},
     };
     check_rows(rows);
