@@ -8,34 +8,13 @@ namespace zedmorph {
 
 namespace {
 
-// As the item texts' arena: large enough that the allocator's overhead
-// vanishes, small enough that a tiny program pays for little more than it
-// uses.
-constexpr std::size_t block_size = 64 * 1024;
-
 constexpr std::size_t shared_line_limit = 48;
 constexpr std::size_t recent_slots = 1 << 14;
 
 }  // namespace
 
 const char* source_line_table::store(std::string_view text) {
-    const std::size_t needed = text.size() + 1;
-    char* start;
-    if (needed > block_size / 4) {
-        // A long line gets a block of its own, and the current block stays
-        // open for the short lines after it.
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(needed));
-        start = blocks_.back().get();
-    } else {
-        if (needed > left_) {
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size));
-            free_ = blocks_.back().get();
-            left_ = block_size;
-        }
-        start = free_;
-        free_ += needed;
-        left_ -= needed;
-    }
+    char* start = chars_.take(text.size() + 1);
     std::memcpy(start, text.data(), text.size());
     start[text.size()] = '\0';
     return start;
@@ -75,11 +54,9 @@ source_line source_line_table::operator[](std::size_t i) const {
 void source_line_table::clear() {
     lines_.clear();
     runs_.clear();
-    blocks_.clear();
+    chars_.clear();
     recent_.clear();
     recent_.shrink_to_fit();
-    free_ = nullptr;
-    left_ = 0;
     size_ = 0;
 }
 

@@ -7,10 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "core/char_blocks.h"
 #include "core/source_origin.h"
 
 namespace zedmorph {
@@ -23,8 +23,8 @@ struct source_line {
 // A line costs the table a pointer and its characters with a NUL: the
 // pointers stand in blocks filled up to the room reserved for each and never
 // grown (a vector of all lines would copy itself and hold twice its room at
-// every doubling), the characters in blocks of their own, and the origins
-// as runs, since the lines of a file follow each other one by one.
+// every doubling), the characters in char_blocks, and the origins as runs,
+// since the lines of a file follow each other one by one.
 class source_line_table {
 public:
     // Keeps the text up to its first NUL, if any.
@@ -43,12 +43,10 @@ private:
     const char* store(std::string_view text);
     std::vector<std::vector<const char*>> lines_;
     std::vector<origin_run> runs_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    char_blocks chars_;
     // Short lines stored lately, by hash: blank lines, returns and the like
     // repeat, and are stored once while they stay here.
     std::vector<const char*> recent_;
-    char* free_ = nullptr;
-    std::size_t left_ = 0;
     std::size_t size_ = 0;
 };
 

@@ -6,10 +6,6 @@ namespace zedmorph {
 
 namespace {
 
-// Large enough that the allocator's own overhead vanishes, small enough that
-// a tiny program does not pay for much more than it uses.
-constexpr std::size_t block_size = 64 * 1024;
-
 // Longer texts seldom repeat; the slots cost 8 bytes each.
 constexpr std::size_t shared_text_limit = 48;
 constexpr std::size_t recent_slots = 1 << 14;
@@ -48,32 +44,13 @@ item_text text_arena::append(std::string_view text) {
     const bool is_long = text.size() >= item_text::long_mark;
     const std::size_t needed = 3 * sizeof(std::uint32_t) + (is_long ? sizeof(std::size_t) : 0) +
                                text.size() + 1;
-    if (needed > block_size / 4) {
-        // A long text gets a block of its own, and the current block stays
-        // open for the short texts after it.
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(needed));
-        reserved_ += needed;
-        return place(blocks_.back().get(), text, is_long);
-    }
-    if (needed > left_) {
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size));
-        reserved_ += block_size;
-        free_ = blocks_.back().get();
-        left_ = block_size;
-    }
-    char* start = free_;
-    free_ += needed;
-    left_ -= needed;
-    return place(start, text, is_long);
+    return place(chars_.take(needed), text, is_long);
 }
 
 void text_arena::clear() {
-    blocks_.clear();
+    chars_.clear();
     recent_.clear();
     recent_.shrink_to_fit();
-    free_ = nullptr;
-    left_ = 0;
-    reserved_ = 0;
 }
 
 }  // namespace zedmorph

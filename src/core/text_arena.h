@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/char_blocks.h"
+
 namespace zedmorph {
 
 // A text in the arena: a pointer to its characters, with the length stored
@@ -144,18 +146,15 @@ public:
     item_text store(std::string_view text);
     void clear();
     // The bytes held by the blocks, for the benchmark's accounting.
-    std::size_t reserved() const { return reserved_; }
+    std::size_t reserved() const { return chars_.reserved(); }
 
 private:
     static item_text place(char* start, std::string_view text, bool is_long);
     item_text append(std::string_view text);
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    char_blocks chars_;
     // Short texts stored lately, by hash: mnemonics, registers and most
     // operands and lines repeat, and are stored once while they stay here.
     std::vector<item_text> recent_;
-    char* free_ = nullptr;
-    std::size_t left_ = 0;
-    std::size_t reserved_ = 0;
 };
 
 inline text_arena item_texts;
