@@ -176,6 +176,9 @@ struct source_item {
     // The instruction takes the return address that the call into its
     // routine pushed (a return_address_take).
     std::uint8_t takes_return_address : 2 = 0;
+    // Under fast: a call that the return after it ends, written as a jump
+    // (analysis/tail_calls.h).
+    std::uint8_t tail_call : 1 = 0;
 
     // The decoded instruction.
     mnemonic_id mnemonic{};
