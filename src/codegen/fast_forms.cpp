@@ -122,6 +122,7 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
                          const operand_info& op2) {
     if (item.operand_patched || options.smc1) return false;
     if (translate_fast_pointer_form(m, item, op1, op2)) return true;
+    if (translate_fast_pair_halves(item)) return true;
     if (translate_fast_byte_form(m, item, op1)) return true;
     if (translate_fast_word_form(item, op1, op2)) return true;
     switch (m) {

@@ -20,6 +20,10 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
 bool translate_fast_word_form(const source_item& item, const operand_info& op1,
                               const operand_info& op2);
 
+// ld l,a and ld h,0 (or ld h,0 and ld l,a), adjacent, for any pair and a
+// low byte: the first writes one form for both, the second nothing.
+bool translate_fast_pair_halves(const source_item& item);
+
 // Under fast: no later instruction reads the codes the item makes, from the
 // flag word or (a conditional jump, call or return right after it) from the
 // ccr; then the setup of Z before addx and subx may go.

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/adjacent_instructions.h"
 #include "codegen/fast_forms.h"
 #include "codegen/gas_dialect.h"
 #include "core/options.h"
@@ -98,6 +99,29 @@ bool store_pair_into_even_word(int reg, const even_place& place) {
     return true;
 }
 
+// The value of ld rr,nn right before `store` into the same pair, when nn
+// is a number known now: a constant store needs no turning of the pair.
+std::optional<std::uint16_t> constant_just_loaded(const source_item& store, int reg) {
+    const source_item* load = adjacent_instruction_before(store);
+    if (!load || load->mnemonic != MNEMONIC_LD || load->operand_patched) return std::nullopt;
+    if (load->shape1.kind != OPERAND_REG16 || load->shape1.reg != reg) return std::nullopt;
+    if (load->shape2.kind != OPERAND_VALUE) return std::nullopt;
+    std::string text(operand_text(load->shape2, load->operand2));
+    const std::optional<linear_expr> expr = evaluate_expression(text);
+    if (classify_expression(expr) != EXPR_CONSTANT || !expr->terms.empty()) return std::nullopt;
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(expr->constant) & 0xFFFFu);
+}
+
+// ld (nn),rr at an even address right after ld rr,nn of a number: the
+// number goes as one word with its bytes turned round now. 20 clock
+// periods for an absolute operand instead of 42, 16 relative to a0 instead
+// of 36.
+bool store_constant_into_even_word(std::uint16_t value, const even_place& place) {
+    const unsigned turned = ((value & 0xFFu) << 8) | (value >> 8);
+    emit("        move.w  #$%04X,%s\n", turned, place.operand.c_str());
+    return true;
+}
+
 }  // namespace
 
 bool translate_fast_word_form(const source_item& item, const operand_info& op1,
@@ -109,7 +133,11 @@ bool translate_fast_word_form(const source_item& item, const operand_info& op1,
     }
     if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
         const std::optional<even_place> place = even_place_of(op1.text);
-        return place && store_pair_into_even_word(op2.reg, *place);
+        if (!place) return false;
+        if (const std::optional<std::uint16_t> value = constant_just_loaded(item, op2.reg)) {
+            return store_constant_into_even_word(*value, *place);
+        }
+        return store_pair_into_even_word(op2.reg, *place);
     }
     return false;
 }
