@@ -5,6 +5,7 @@
 // 12; 4 fewer for a byte read through a pair or at an address too. The
 // first of the two writes the form, the second nothing; neither keeps a
 // code in the ccr or touches X.
+#include <optional>
 #include <string>
 
 #include "analysis/adjacent_instructions.h"
@@ -63,6 +64,7 @@ std::string low_byte_source(const source_item& load) {
         emit_address_line(load, src.reg);
         return spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
     }
+    if (const std::optional<std::string> read = program_read_operand(src.text, 0)) return *read;
     return spell_memory_operand("", memory_operand_of(src.text, 0));
 }
 

@@ -80,10 +80,12 @@ std::optional<even_place> even_place_of(const std::string& expression) {
 }
 
 // ld rr,(nn) at an even address: the word read whole has the Z80's low byte
-// on top, which one rotate puts below. 38 clock periods for an absolute
-// operand instead of 44, 34 relative to a0 instead of 36.
-bool load_pair_from_even_word(int reg, const even_place& place) {
-    emit("        move.w  %s,d%d\n", place.operand.c_str(), reg);
+// on top, which one rotate puts below. 34 clock periods for a label of the
+// program, read relative to the pc, instead of 36; 34 relative to a0
+// instead of 36.
+bool load_pair_from_even_word(int reg, const even_place& place, const std::string& expression) {
+    const std::optional<std::string> read = place.absolute ? program_read_operand(expression, 0) : std::nullopt;
+    emit("        move.w  %s,d%d\n", read ? read->c_str() : place.operand.c_str(), reg);
     emit("        ror.w   #8,d%d\n", reg);
     return true;
 }
@@ -129,7 +131,7 @@ bool translate_fast_word_form(const source_item& item, const operand_info& op1,
     if (item.mnemonic != MNEMONIC_LD) return false;
     if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
         const std::optional<even_place> place = even_place_of(op2.text);
-        return place && load_pair_from_even_word(op1.reg, *place);
+        return place && load_pair_from_even_word(op1.reg, *place, op2.text);
     }
     if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
         const std::optional<even_place> place = even_place_of(op1.text);
