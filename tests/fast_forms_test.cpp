@@ -53,9 +53,9 @@ TEST_F(FastForms, PushAndPopOfAfGoThroughTheStackWord) {
 TEST_F(FastForms, WordsAtOddAbsoluteAddressesGoThroughTheStack) {
     const translation_row rows[] = {
         {"ld", "hl", "(data+1)", {},
-         "        move.b  1+_comment-$9000+data+1+0,-(sp)\n"
+         "        move.b  RA_data+2(pc),-(sp)\n"
          "        move.w  (sp)+,d4\n"
-         "        move.b  _comment-$9000+data+1+0,d4\n",
+         "        move.b  RA_data+1(pc),d4\n",
          0},
         {"ld", "(data+1)", "de", {},
          "        move.w  d3,-(sp)\n"
@@ -79,15 +79,16 @@ TEST_F(FastForms, WordsAtOddAbsoluteAddressesGoThroughTheStack) {
 }
 
 // The label data follows an instruction, so its byte is at an even address;
-// the word read whole holds the Z80's low byte on top.
+// the word read whole (relative to the pc, as every read of the program's
+// own bytes) holds the Z80's low byte on top.
 TEST_F(FastForms, WordsAtEvenAbsoluteAddressesMoveWholeAndTurn) {
     const translation_row rows[] = {
         {"ld", "hl", "(data)", {},
-         "        move.w  _comment-$9000+data+0,d4\n"
+         "        move.w  RA_data(pc),d4\n"
          "        ror.w   #8,d4\n",
          0},
         {"ld", "iy", "(data+2)", {},
-         "        move.w  _comment-$9000+data+2+0,d6\n"
+         "        move.w  RA_data+2(pc),d6\n"
          "        ror.w   #8,d6\n",
          0},
         {"ld", "(data)", "de", {},
@@ -112,12 +113,12 @@ TEST_F(FastForms, TheParityOfALabelFollowsTheDataBytesBeforeIt) {
     item_append(ITEM_DB_VALUE, "3");
     const translation_row rows[] = {
         {"ld", "hl", "(odd)", {},
-         "        move.b  1+_comment-$9000+odd+0,-(sp)\n"
+         "        move.b  RA_odd+1(pc),-(sp)\n"
          "        move.w  (sp)+,d4\n"
-         "        move.b  _comment-$9000+odd+0,d4\n",
+         "        move.b  RA_odd(pc),d4\n",
          0},
         {"ld", "hl", "(even)", {},
-         "        move.w  _comment-$9000+even+0,d4\n"
+         "        move.w  RA_even(pc),d4\n"
          "        ror.w   #8,d4\n",
          0},
     };
@@ -157,7 +158,7 @@ TEST_F(FastForms, AByteFromMemoryGoesIntoAHighHalfThroughTheScratchCell) {
          0},
         {"ld", "h", "(data)", {},
          "        move.w  d4,(a1)\n"
-         "        move.b  _comment-$9000+data+0,(a1)\n"
+         "        move.b  RA_data(pc),(a1)\n"
          "        move.w  (a1),d4\n",
          0},
         // an immediate already has a short form

@@ -103,9 +103,22 @@ private:
 
 bool writes_or_keeps_flags(const source_item& item) { return item.save_flags || item.keep_flags; }
 
+// The instruction that runs after `call` returns, past labels too: a
+// return there may also be reached by its label, and then stays as well.
+const source_item* instruction_after_return(const source_item& call) {
+    for (const source_item* next = call.next; next; next = next->next) {
+        if (next->kind == ITEM_INSTRUCTION) return next;
+        if (next->kind != ITEM_LABEL && next->kind != ITEM_LINE && next->kind != ITEM_COMMENT &&
+            next->kind != ITEM_EQUATE) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 bool qualifies(const source_item& call, stack_readers& readers) {
     if (effect_of(call).conditional || call.operand_patched || writes_or_keeps_flags(call)) return false;
-    const source_item* ret = adjacent_instruction_after(call);
+    const source_item* ret = instruction_after_return(call);
     if (!ret || ret->mnemonic != MNEMONIC_RET || !ret->operand1.empty()) return false;
     if (ret->operand_patched || writes_or_keeps_flags(*ret)) return false;
     if (targets_system_call(call.operand1, call.shape1)) return true;

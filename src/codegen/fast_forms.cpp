@@ -50,8 +50,8 @@ struct word_place {
 };
 
 word_place word_place_of(const std::string& expression) {
-    const std::optional<std::string> low = program_read_operand(expression, 0);
-    const std::optional<std::string> high = program_read_operand(expression, 1);
+    const std::optional<std::string> low = pc_relative_operand(expression, 0);
+    const std::optional<std::string> high = pc_relative_operand(expression, 1);
     if (low && high) return {*low, *high};
     const memory_operand operand = memory_operand_of(expression, 0);
     return {spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
@@ -88,7 +88,7 @@ bool fast_load_high_byte(const source_item& item, const operand_info& dst, const
         emit_address_line(item, src.reg);
         source = spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
     } else if (src.kind == OPERAND_MEMORY) {
-        const std::optional<std::string> read = program_read_operand(src.text, 0);
+        const std::optional<std::string> read = pc_relative_operand(src.text, 0);
         source = read ? *read : spell_memory_operand("", memory_operand_of(src.text, 0));
     } else {
         return false;
@@ -102,7 +102,7 @@ bool fast_load_high_byte(const source_item& item, const operand_info& dst, const
 // ld a,(label): the byte read relative to the pc. 12 clock periods
 // instead of 16.
 bool fast_load_low_byte(const operand_info& dst, const operand_info& src) {
-    const std::optional<std::string> read = program_read_operand(src.text, 0);
+    const std::optional<std::string> read = pc_relative_operand(src.text, 0);
     if (!read) return false;
     emit("        move.b  %s,d%d\n", read->c_str(), dst.reg);
     return true;

@@ -27,10 +27,10 @@ bool translate_fast_word_form(const source_item& item, const operand_info& op1,
 // low byte: the first writes one form for both, the second nothing.
 bool translate_fast_pair_halves(const source_item& item);
 
-// A read of byte `byte` (0, or 1 for a word's high byte) at the address
-// `expression` as an operand relative to the pc, where the address is a
-// label of the program plus a number; none otherwise.
-std::optional<std::string> program_read_operand(const std::string& expression, int byte);
+// Byte `byte` (0, or 1 for a word's high byte) at the address `expression`
+// as an operand relative to the pc, for a read, where the address
+// is a label of the program plus a number; none otherwise.
+std::optional<std::string> pc_relative_operand(const std::string& expression, int byte);
 
 // Under fast: no later instruction reads the codes the item makes, from the
 // flag word or (a conditional jump, call or return right after it) from the

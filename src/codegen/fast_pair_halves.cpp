@@ -64,7 +64,7 @@ std::string low_byte_source(const source_item& load) {
         emit_address_line(load, src.reg);
         return spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
     }
-    if (const std::optional<std::string> read = program_read_operand(src.text, 0)) return *read;
+    if (const std::optional<std::string> read = pc_relative_operand(src.text, 0)) return *read;
     return spell_memory_operand("", memory_operand_of(src.text, 0));
 }
 

@@ -24,7 +24,7 @@ constexpr std::int64_t program_reach = 0x6000;
 
 }  // namespace
 
-std::optional<std::string> program_read_operand(const std::string& expression, int byte) {
+std::optional<std::string> pc_relative_operand(const std::string& expression, int byte) {
     // With turbo a label is reached through a0; a shell program's labels
     // hold its own origin's values.
     if (options.turbo || program_placement.shell_program) return std::nullopt;
