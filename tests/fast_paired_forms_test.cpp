@@ -65,6 +65,29 @@ TEST(FastPairedForms, ALowByteAndAClearedHighByteAreOneMoveq) {
               test::convert_body(source, {"fast"}));
 }
 
+// The clear may come first only where the load reads no byte of the pair:
+// not through the pair itself, nor from its high half.
+TEST(FastPairedForms, AClearBeforeALoadThatReadsThePairStaysApart) {
+    const std::string source =
+        "        ld h,0\n"
+        "        ld l,(hl)\n"
+        "        ld l,a\n"
+        "        ld h,0\n"
+        "        ld h,0\n"
+        "        ld l,h\n"
+        "        ret\n";
+    EXPECT_EQ("        and.w   #$ff,d4\n"
+              "        __ADDR  4\n"
+              "        move.b  (a4),d4\n"
+              "        moveq   #0,d4\n"
+              "        move.b  d7,d4\n"
+              "        and.w   #$ff,d4\n"
+              "        move.w  d4,(a1)\n"
+              "        move.b  (a1),d4\n"
+              "        rts\n",
+              test::convert_body(source, {"fast"}));
+}
+
 TEST(FastPairedForms, ANumberStoredAtAnEvenAddressIsOneTurnedWord) {
     const std::string source =
         "        ld hl,$1234\n"
