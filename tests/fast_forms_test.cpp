@@ -59,8 +59,8 @@ TEST_F(FastForms, WordsAtOddAbsoluteAddressesGoThroughTheStack) {
          0},
         {"ld", "(data+1)", "de", {},
          "        move.w  d3,-(sp)\n"
-         "        move.b  (sp)+,1+_comment-$9000+data+1+0\n"
-         "        move.b  d3,_comment-$9000+data+1+0\n",
+         "        move.b  (sp)+,RA_data+2-_comment+$2000(a0)\n"
+         "        move.b  d3,RA_data+1-_comment+$2000(a0)\n",
          0},
         {"ld", "bc", "(1235h)", {},
          "        move.b  1+((1235h-$7000)&$7FFF)(a0),-(sp)\n"
@@ -91,10 +91,12 @@ TEST_F(FastForms, WordsAtEvenAbsoluteAddressesMoveWholeAndTurn) {
          "        move.w  RA_data+2(pc),d6\n"
          "        ror.w   #8,d6\n",
          0},
+        // a store to a label is written relative to a0, where the stack
+        // form is the cheaper one
         {"ld", "(data)", "de", {},
-         "        move.w  d3,d0\n"
-         "        ror.w   #8,d0\n"
-         "        move.w  d0,_comment-$9000+data+0\n",
+         "        move.w  d3,-(sp)\n"
+         "        move.b  (sp)+,RA_data+1-_comment+$2000(a0)\n"
+         "        move.b  d3,RA_data-_comment+$2000(a0)\n",
          0},
         {"ld", "bc", "(1234h)", {},
          "        move.w  ((1234h-$7000)&$7FFF)(a0),d2\n"

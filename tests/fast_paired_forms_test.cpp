@@ -2,7 +2,9 @@
 // that a return ends, a pair's low byte with its high byte cleared, a number
 // stored at an even address) and the reads of the program's own bytes
 // relative to the pc, over whole small programs. Expected lines are written
-// out in full: every blank counts.
+// out in full: every blank counts. A write to the program's own bytes is
+// relative to a0, which reaches them as Z80 memory: the program's start,
+// _comment, is at a0+$2000.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,14 +102,14 @@ TEST(FastPairedForms, ANumberStoredAtAnEvenAddressIsOneTurnedWord) {
         "        ret\n"
         "word:   .dw 0\n";
     EXPECT_EQ("        move.w  #$1234+0,d4\n"
-              "        move.w  #$3412,_comment-$9000+word+0\n"
+              "        move.w  #$3412,RA_word-_comment+$2000(a0)\n"
               "        move.w  #4*256+5+0,d2\n"
               "        move.w  #$0504,(($8000-$7000)&$7FFF)(a0)\n"
               "        move.w  #7+0,d3\n"
               "        __LABEL again\n"
-              "        move.w  d3,d0\n"
-              "        ror.w   #8,d0\n"
-              "        move.w  d0,_comment-$9000+word+0\n"
+              "        move.w  d3,-(sp)\n"
+              "        move.b  (sp)+,RA_word+1-_comment+$2000(a0)\n"
+              "        move.b  d3,RA_word-_comment+$2000(a0)\n"
               "        rts\n"
               "        __LABEL word\n"
               "        __DW    0\n",

@@ -69,10 +69,18 @@ bool fast_load_pair_from_memory(const operand_info& pair, const std::string& exp
 }
 
 // ld (nn),rr: a word pushed and popped as a byte gives its high byte. 44
-// clock periods instead of 58.
+// clock periods instead of 58; 36 for a label of the program, written
+// relative to a0.
 bool fast_store_pair_into_memory(const operand_info& pair, const std::string& expression) {
-    const memory_operand operand = memory_operand_of(expression, 0);
-    const word_place place{spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
+    const std::optional<std::string> low = window_write_operand(expression, 0);
+    const std::optional<std::string> high = window_write_operand(expression, 1);
+    word_place place;
+    if (low && high) {
+        place = {*low, *high};
+    } else {
+        const memory_operand operand = memory_operand_of(expression, 0);
+        place = {spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
+    }
     emit("        move.w  d%d,-(sp)\n", pair.reg);
     emit("        move.b  (sp)+,%s\n", place.high.c_str());
     emit("        move.b  d%d,%s\n", pair.reg, place.low.c_str());
@@ -108,6 +116,15 @@ bool fast_load_low_byte(const operand_info& dst, const operand_info& src) {
     return true;
 }
 
+// ld (label),a: the byte written relative to a0. 12 clock periods instead
+// of 16.
+bool fast_store_low_byte(const operand_info& dst, const operand_info& src) {
+    const std::optional<std::string> write = window_write_operand(dst.text, 0);
+    if (!write) return false;
+    emit("        move.b  d%d,%s\n", src.reg, write->c_str());
+    return true;
+}
+
 bool fast_load(const source_item& item, const operand_info& op1, const operand_info& op2) {
     if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
         return fast_load_pair_from_memory(op1, op2.text);
@@ -117,6 +134,9 @@ bool fast_load(const source_item& item, const operand_info& op1, const operand_i
     }
     if (op1.kind == OPERAND_REG8 && op1.part != PART_HIGH && op2.kind == OPERAND_MEMORY) {
         return fast_load_low_byte(op1, op2);
+    }
+    if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG8 && op2.part != PART_HIGH) {
+        return fast_store_low_byte(op1, op2);
     }
     if (op1.kind == OPERAND_REG8 && op1.part == PART_HIGH) return fast_load_high_byte(item, op1, op2);
     return false;

@@ -32,6 +32,9 @@ bool translate_fast_pair_halves(const source_item& item);
 // is a label of the program plus a number; none otherwise.
 std::optional<std::string> pc_relative_operand(const std::string& expression, int byte);
 
+// The same place relative to a0, for a write.
+std::optional<std::string> window_write_operand(const std::string& expression, int byte);
+
 // Under fast: no later instruction reads the codes the item makes, from the
 // flag word or (a conditional jump, call or return right after it) from the
 // ccr; then the setup of Z before addx and subx may go.

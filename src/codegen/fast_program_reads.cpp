@@ -1,8 +1,11 @@
-// Under fast: a read of a byte or word of the program itself (a label plus
-// a number) is relative to the program counter, RA_label+k(pc), which the
-// 68000 reads in 4 clock periods less than the absolute long address the
-// default form writes (12 instead of 16 for a byte or word into a data
-// register). Only reads: the 68000 writes nothing relative to the pc.
+// Under fast: a byte or word of the program itself (a label plus a number)
+// is reached without the absolute long address the default form writes. A
+// read is relative to the program counter, RA_label+k(pc); a write, which
+// the 68000 has no pc-relative form for, is relative to a0: the program
+// lies in the Z80 memory that a0 reaches, its start _comment at a0+$2000
+// and its last byte below a0+$8000. Either costs 4 clock periods less than
+// the long address (a byte or word between memory and a data register 12
+// instead of 16).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +23,7 @@ namespace {
 
 // How far from its label a place may lie: the memory block holds $6000
 // bytes, so that RA_label+k stays within a 16-bit displacement of every
-// instruction of the program.
+// instruction of the program, and of a0 while it lies in the block.
 constexpr std::int64_t farthest_offset = 0x100;
 
 // RA_label+k for `expression` plus `byte`, unspelled, or none.
@@ -49,6 +52,12 @@ std::optional<std::string> pc_relative_operand(const std::string& expression, in
     const std::optional<std::string> place = program_place(expression, byte);
     if (!place) return std::nullopt;
     return spell_expression(*place) + "(pc)";
+}
+
+std::optional<std::string> window_write_operand(const std::string& expression, int byte) {
+    const std::optional<std::string> place = program_place(expression, byte);
+    if (!place) return std::nullopt;
+    return spell_expression(*place + "-_comment+$2000") + "(a0)";
 }
 
 }  // namespace zedmorph

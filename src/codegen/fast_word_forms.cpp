@@ -91,10 +91,11 @@ bool load_pair_from_even_word(int reg, const even_place& place, const std::strin
 }
 
 // ld (nn),rr at an even absolute address: the turned copy goes as one
-// word. 42 clock periods instead of 44; relative to a0 the stack form is
-// cheaper and stays.
-bool store_pair_into_even_word(int reg, const even_place& place) {
-    if (!place.absolute) return false;
+// word. 42 clock periods instead of 44; relative to a0 (a constant address,
+// or a label near enough to be written there) the stack form is cheaper, 36,
+// and stays.
+bool store_pair_into_even_word(int reg, const even_place& place, const std::string& expression) {
+    if (!place.absolute || window_write_operand(expression, 0)) return false;
     emit("        move.w  d%d,d0\n", reg);
     emit("        ror.w   #8,d0\n");
     emit("        move.w  d0,%s\n", place.operand.c_str());
@@ -115,12 +116,15 @@ std::optional<std::uint16_t> constant_just_loaded(const source_item& store, int 
 }
 
 // ld (nn),rr at an even address right after ld rr,nn of a number: the
-// number goes as one word with its bytes turned round now. 20 clock
-// periods for an absolute operand instead of 42, 16 relative to a0 instead
-// of 36.
-bool store_constant_into_even_word(std::uint16_t value, const even_place& place) {
+// number goes as one word with its bytes turned round now. 16 clock
+// periods relative to a0 (a label is written there too) instead of 36, 20
+// for an absolute operand instead of 42.
+bool store_constant_into_even_word(std::uint16_t value, const even_place& place,
+                                   const std::string& expression) {
     const unsigned turned = ((value & 0xFFu) << 8) | (value >> 8);
-    emit("        move.w  #$%04X,%s\n", turned, place.operand.c_str());
+    const std::optional<std::string> write =
+        place.absolute ? window_write_operand(expression, 0) : std::nullopt;
+    emit("        move.w  #$%04X,%s\n", turned, write ? write->c_str() : place.operand.c_str());
     return true;
 }
 
@@ -137,9 +141,9 @@ bool translate_fast_word_form(const source_item& item, const operand_info& op1,
         const std::optional<even_place> place = even_place_of(op1.text);
         if (!place) return false;
         if (const std::optional<std::uint16_t> value = constant_just_loaded(item, op2.reg)) {
-            return store_constant_into_even_word(*value, *place);
+            return store_constant_into_even_word(*value, *place, op1.text);
         }
-        return store_pair_into_even_word(op2.reg, *place);
+        return store_pair_into_even_word(op2.reg, *place, op1.text);
     }
     return false;
 }
