@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/tail_calls.h"
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
 #include "core/blanks.h"
@@ -132,7 +132,7 @@ void emit_rom_jump(const source_item& item, const std::string& target) {
 
 bool translate_ret(source_item& item) {
     if (is_parity(item.condition)) return false;
-    if (ends_tail_call(item)) return true;
+    if (options.fast && writes_no_return_after_tail_call(item)) return true;
     const std::string_view skip = condition_skip_branch(item.condition);
     if (skip.empty()) {
         emit_return();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/tail_calls.h"
 #include "codegen/fast_byte_forms.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
@@ -143,6 +144,8 @@ bool fast_load(const source_item& item, const operand_info& op1, const operand_i
 }
 
 }  // namespace
+
+bool writes_no_return_after_tail_call(const source_item& ret) { return ends_tail_call(ret); }
 
 bool codes_unread(const source_item& item) {
     if (!options.fast || item.save_flags) return false;

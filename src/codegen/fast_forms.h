@@ -18,6 +18,10 @@ namespace zedmorph {
 bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& op1,
                          const operand_info& op2);
 
+// The return right after a call written as a jump, which nothing else
+// reaches: true, and nothing is written for it.
+bool writes_no_return_after_tail_call(const source_item& ret);
+
 // ld rr,(nn) and ld (nn),rr at an even 68000 address known now: word moves
 // with the bytes turned round.
 bool translate_fast_word_form(const source_item& item, const operand_info& op1,
