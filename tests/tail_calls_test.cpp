@@ -61,6 +61,10 @@ TEST(TailCalls, ACallThatAReturnEndsIsAJumpUnlessTheRoutineReadsTheStack) {
         {{"call sub", "ret", "sub:", "ld (save),sp", "ret", "save:", "dw 0"}, "0"},
         {{"call sub", "ret", "sub:", "jp (hl)"}, "0"},
         {{"call sub", "ret", "sub:", "rst 8"}, "0"},
+        // routines that call each other, and a chain that ends in a reader
+        {{"call a", "ret", "a:", "call b", "ret", "b:", "call a", "ret"}, "111"},
+        {{"call a", "ret", "a:", "call b", "ret", "b:", "call c", "ret", "c:", "pop hl", "push hl", "ret"},
+         "000"},
         // a conditional return goes on; pushes and pops of its own are fine
         {{"call sub", "ret", "sub:", "ret z", "push bc", "pop bc", "ret"}, "1"},
     };

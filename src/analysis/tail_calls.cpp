@@ -20,7 +20,7 @@ namespace {
 
 // A routine is followed through at most this many instructions; a longer
 // one keeps its calls, which costs only time.
-constexpr std::size_t longest_followed = 2048;
+constexpr std::size_t longest_followed = 512;
 
 // The instruction that runs at `item`, past labels, lines and equates; none
 // when data or the end of the program comes first.
@@ -50,21 +50,42 @@ bool reads_stack_in_place(const source_item& item) {
 // Whether the routine at `label`, with the routines it calls and the code
 // its jumps reach, leaves the stack above its return address alone. Every
 // path is followed to its unconditional return; a jump whose target is not
-// a label (through a pair, to a number) may go anywhere.
+// a label (through a pair, to a number) may go anywhere. A routine that
+// calls another is settled after it (a stack of routines to settle, not a
+// recursion, as chains of calls may be long), so that each is followed
+// about once; one that calls itself, directly or not, follows the other
+// into its own walk.
 class stack_readers {
 public:
     bool leaves_stack_alone(const source_item* label) {
-        const auto known = found_.find(label);
-        if (known != found_.end()) return known->second;
-        const bool alone = follow_routine(label);
-        found_.emplace(label, alone);
-        return alone;
+        if (const auto known = found_.find(label); known != found_.end()) return known->second == ROUTINE_ALONE;
+        std::vector<const source_item*> unsettled{label};
+        found_[label] = ROUTINE_BEING_SETTLED;
+        while (!unsettled.empty()) {
+            const source_item* routine = unsettled.back();
+            const walk_result result = follow_routine(routine);
+            if (result.first_unsettled) {
+                found_[result.first_unsettled] = ROUTINE_BEING_SETTLED;
+                unsettled.push_back(result.first_unsettled);
+                continue;
+            }
+            found_[routine] = result.alone ? ROUTINE_ALONE : ROUTINE_READS_STACK;
+            unsettled.pop_back();
+        }
+        return found_[label] == ROUTINE_ALONE;
     }
 
 private:
-    std::unordered_map<const source_item*, bool> found_;
+    enum routine_state { ROUTINE_BEING_SETTLED, ROUTINE_ALONE, ROUTINE_READS_STACK };
+    std::unordered_map<const source_item*, routine_state> found_;
 
-    bool follow_routine(const source_item* label) {
+    // Either a routine called that is to be settled first, or the answer.
+    struct walk_result {
+        const source_item* first_unsettled = nullptr;
+        bool alone = false;
+    };
+
+    walk_result follow_routine(const source_item* label) {
         std::unordered_set<const source_item*> reached;
         std::vector<const source_item*> pending;
         const auto visit = [&](const source_item* item) {
@@ -72,10 +93,10 @@ private:
         };
         visit(instruction_from(label));
         while (!pending.empty()) {
-            if (reached.size() > longest_followed) return false;
+            if (reached.size() > longest_followed) return {};
             const source_item& item = *pending.back();
             pending.pop_back();
-            if (reads_stack_in_place(item)) return false;
+            if (reads_stack_in_place(item)) return {};
             const instruction_effect effect = effect_of(item);
             const source_item* next = instruction_from(item.next);
             const mnemonic_id m = item.mnemonic;
@@ -89,15 +110,23 @@ private:
                 const item_text operand = transfer_target(item, conditional);
                 const operand_shape& shape = transfer_target_shape(item, conditional);
                 if (const source_item* target = targets_label(operand, shape)) {
-                    visit(instruction_from(target));
+                    if (m != MNEMONIC_CALL) {
+                        visit(instruction_from(target));
+                    } else if (const auto known = found_.find(target); known == found_.end()) {
+                        return {target, false};
+                    } else if (known->second == ROUTINE_READS_STACK) {
+                        return {};
+                    } else if (known->second == ROUTINE_BEING_SETTLED) {
+                        visit(instruction_from(target));
+                    }
                 } else if (!targets_system_call(operand, shape)) {
-                    return false;
+                    return {};
                 }
                 if (jump && !conditional) continue;
             }
             visit(next);
         }
-        return true;
+        return {nullptr, true};
     }
 };
 
