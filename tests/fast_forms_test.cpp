@@ -54,14 +54,14 @@ TEST_F(FastForms, PushAndPopOfAfGoThroughTheStackWord) {
 TEST_F(FastForms, WordsAtOddAbsoluteAddressesGoThroughTheStack) {
     const translation_row rows[] = {
         {"ld", "hl", "(data+1)", {},
-         "        move.b  1+_comment-$9000+data+1+0,-(sp)\n"
+         "        move.b  RA_data+2(pc),-(sp)\n"
          "        move.w  (sp)+,d4\n"
-         "        move.b  _comment-$9000+data+1+0,d4\n",
+         "        move.b  RA_data+1(pc),d4\n",
          0},
         {"ld", "(data+1)", "de", {},
          "        move.w  d3,-(sp)\n"
-         "        move.b  (sp)+,1+_comment-$9000+data+1+0\n"
-         "        move.b  d3,_comment-$9000+data+1+0\n",
+         "        move.b  (sp)+,RA_data+2-_comment+$2000(a0)\n"
+         "        move.b  d3,RA_data+1-_comment+$2000(a0)\n",
          0},
         {"ld", "bc", "(1235h)", {},
          "        move.b  1+((1235h-$7000)&$7FFF)(a0),-(sp)\n"
@@ -80,21 +80,24 @@ TEST_F(FastForms, WordsAtOddAbsoluteAddressesGoThroughTheStack) {
 }
 
 // The label data follows an instruction, so its byte is at an even address;
-// the word read whole holds the Z80's low byte on top.
+// the word read whole (relative to the pc, as every read of the program's
+// own bytes) holds the Z80's low byte on top.
 TEST_F(FastForms, WordsAtEvenAbsoluteAddressesMoveWholeAndTurn) {
     const translation_row rows[] = {
         {"ld", "hl", "(data)", {},
-         "        move.w  _comment-$9000+data+0,d4\n"
+         "        move.w  RA_data(pc),d4\n"
          "        ror.w   #8,d4\n",
          0},
         {"ld", "iy", "(data+2)", {},
-         "        move.w  _comment-$9000+data+2+0,d6\n"
+         "        move.w  RA_data+2(pc),d6\n"
          "        ror.w   #8,d6\n",
          0},
+        // a store to a label is written relative to a0, where the stack
+        // form is the cheaper one
         {"ld", "(data)", "de", {},
-         "        move.w  d3,d0\n"
-         "        ror.w   #8,d0\n"
-         "        move.w  d0,_comment-$9000+data+0\n",
+         "        move.w  d3,-(sp)\n"
+         "        move.b  (sp)+,RA_data+1-_comment+$2000(a0)\n"
+         "        move.b  d3,RA_data-_comment+$2000(a0)\n",
          0},
         {"ld", "bc", "(1234h)", {},
          "        move.w  ((1234h-$7000)&$7FFF)(a0),d2\n"
@@ -113,12 +116,12 @@ TEST_F(FastForms, TheParityOfALabelFollowsTheDataBytesBeforeIt) {
     item_append(ITEM_DB_VALUE, "3");
     const translation_row rows[] = {
         {"ld", "hl", "(odd)", {},
-         "        move.b  1+_comment-$9000+odd+0,-(sp)\n"
+         "        move.b  RA_odd+1(pc),-(sp)\n"
          "        move.w  (sp)+,d4\n"
-         "        move.b  _comment-$9000+odd+0,d4\n",
+         "        move.b  RA_odd(pc),d4\n",
          0},
         {"ld", "hl", "(even)", {},
-         "        move.w  _comment-$9000+even+0,d4\n"
+         "        move.w  RA_even(pc),d4\n"
          "        ror.w   #8,d4\n",
          0},
     };
@@ -182,7 +185,7 @@ TEST_F(FastForms, AByteFromMemoryGoesIntoAHighHalfThroughTheScratchCell) {
          0},
         {"ld", "h", "(data)", {},
          "        move.w  d4,(a1)\n"
-         "        move.b  _comment-$9000+data+0,(a1)\n"
+         "        move.b  RA_data(pc),(a1)\n"
          "        move.w  (a1),d4\n",
          0},
         // an immediate already has a short form

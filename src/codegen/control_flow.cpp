@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "codegen/families.h"
+#include "codegen/fast_forms.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
 #include "core/blanks.h"
@@ -66,7 +67,12 @@ void emit_skip_form(std::string_view skip, std::string_view mnemonic, const std:
     emit_layout("NC__%d:\n", n);
 }
 
-void emit_unconditional_jump(bool is_call, int kind, const std::string& target) {
+void emit_unconditional_jump(bool is_call, bool tail_call, int kind, const std::string& target) {
+    // The routine's return takes the place of the one after the call.
+    if (is_call && tail_call) {
+        emit_jump_line(kind == SYMBOL_LABEL ? "bra  " : "jmp  ", target);
+        return;
+    }
     if (is_call) {
         if (kind == SYMBOL_LABEL) {
             emit_jump_line(options.exs ? "__JSR" : "bsr  ", target);
@@ -126,6 +132,7 @@ void emit_rom_jump(const source_item& item, const std::string& target) {
 
 bool translate_ret(source_item& item) {
     if (is_parity(item.condition)) return false;
+    if (options.fast && writes_no_return_after_tail_call(item)) return true;
     const std::string_view skip = condition_skip_branch(item.condition);
     if (skip.empty()) {
         emit_return();
@@ -182,7 +189,7 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     if (conditional) {
         emit_conditional_jump(item, is_call, kind, target);
     } else {
-        emit_unconditional_jump(is_call, kind, target);
+        emit_unconditional_jump(is_call, item.tail_call, kind, target);
     }
     return true;
 }

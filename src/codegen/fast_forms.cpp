@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/tail_calls.h"
 #include "codegen/fast_byte_forms.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
@@ -50,13 +51,18 @@ struct word_place {
 };
 
 word_place word_place_of(const std::string& expression) {
+    const std::optional<std::string> low = pc_relative_operand(expression, 0);
+    const std::optional<std::string> high = pc_relative_operand(expression, 1);
+    if (low && high) return {*low, *high};
     const memory_operand operand = memory_operand_of(expression, 0);
     return {spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
 }
 
 // ld rr,(nn): a byte pushed onto the stack and popped as a word lands in
-// bits 8-15, without a shift. 44 clock periods instead of 54.
-bool fast_load_pair_from_memory(const operand_info& pair, const word_place& place) {
+// bits 8-15, without a shift. 44 clock periods instead of 54; 36 for a
+// label of the program, read relative to the pc.
+bool fast_load_pair_from_memory(const operand_info& pair, const std::string& expression) {
+    const word_place place = word_place_of(expression);
     emit("        move.b  %s,-(sp)\n", place.high.c_str());
     emit("        move.w  (sp)+,d%d\n", pair.reg);
     emit("        move.b  %s,d%d\n", place.low.c_str(), pair.reg);
@@ -64,8 +70,18 @@ bool fast_load_pair_from_memory(const operand_info& pair, const word_place& plac
 }
 
 // ld (nn),rr: a word pushed and popped as a byte gives its high byte. 44
-// clock periods instead of 58.
-bool fast_store_pair_into_memory(const operand_info& pair, const word_place& place) {
+// clock periods instead of 58; 36 for a label of the program, written
+// relative to a0.
+bool fast_store_pair_into_memory(const operand_info& pair, const std::string& expression) {
+    const std::optional<std::string> low = window_write_operand(expression, 0);
+    const std::optional<std::string> high = window_write_operand(expression, 1);
+    word_place place;
+    if (low && high) {
+        place = {*low, *high};
+    } else {
+        const memory_operand operand = memory_operand_of(expression, 0);
+        place = {spell_memory_operand("", operand), spell_memory_operand("1+", operand)};
+    }
     emit("        move.w  d%d,-(sp)\n", pair.reg);
     emit("        move.b  (sp)+,%s\n", place.high.c_str());
     emit("        move.b  d%d,%s\n", pair.reg, place.low.c_str());
@@ -81,7 +97,8 @@ bool fast_load_high_byte(const source_item& item, const operand_info& dst, const
         emit_address_line(item, src.reg);
         source = spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
     } else if (src.kind == OPERAND_MEMORY) {
-        source = spell_memory_operand("", memory_operand_of(src.text, 0));
+        const std::optional<std::string> read = pc_relative_operand(src.text, 0);
+        source = read ? *read : spell_memory_operand("", memory_operand_of(src.text, 0));
     } else {
         return false;
     }
@@ -91,18 +108,44 @@ bool fast_load_high_byte(const source_item& item, const operand_info& dst, const
     return true;
 }
 
+// ld a,(label): the byte read relative to the pc. 12 clock periods
+// instead of 16.
+bool fast_load_low_byte(const operand_info& dst, const operand_info& src) {
+    const std::optional<std::string> read = pc_relative_operand(src.text, 0);
+    if (!read) return false;
+    emit("        move.b  %s,d%d\n", read->c_str(), dst.reg);
+    return true;
+}
+
+// ld (label),a: the byte written relative to a0. 12 clock periods instead
+// of 16.
+bool fast_store_low_byte(const operand_info& dst, const operand_info& src) {
+    const std::optional<std::string> write = window_write_operand(dst.text, 0);
+    if (!write) return false;
+    emit("        move.b  d%d,%s\n", src.reg, write->c_str());
+    return true;
+}
+
 bool fast_load(const source_item& item, const operand_info& op1, const operand_info& op2) {
     if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
-        return fast_load_pair_from_memory(op1, word_place_of(op2.text));
+        return fast_load_pair_from_memory(op1, op2.text);
     }
     if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
-        return fast_store_pair_into_memory(op2, word_place_of(op1.text));
+        return fast_store_pair_into_memory(op2, op1.text);
+    }
+    if (op1.kind == OPERAND_REG8 && op1.part != PART_HIGH && op2.kind == OPERAND_MEMORY) {
+        return fast_load_low_byte(op1, op2);
+    }
+    if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG8 && op2.part != PART_HIGH) {
+        return fast_store_low_byte(op1, op2);
     }
     if (op1.kind == OPERAND_REG8 && op1.part == PART_HIGH) return fast_load_high_byte(item, op1, op2);
     return false;
 }
 
 }  // namespace
+
+bool writes_no_return_after_tail_call(const source_item& ret) { return ends_tail_call(ret); }
 
 bool codes_unread(const source_item& item) {
     if (!options.fast || item.save_flags) return false;
@@ -122,6 +165,7 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
                          const operand_info& op2) {
     if (item.operand_patched || options.smc1) return false;
     if (translate_fast_pointer_form(m, item, op1, op2)) return true;
+    if (translate_fast_pair_halves(item)) return true;
     if (translate_fast_byte_form(m, item, op1)) return true;
     if (translate_fast_word_form(item, op1, op2)) return true;
     switch (m) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/adjacent_instructions.h"
 #include "codegen/fast_forms.h"
 #include "codegen/gas_dialect.h"
 #include "core/options.h"
@@ -86,22 +87,51 @@ std::optional<even_place> even_place_of(const std::string& expression) {
 }
 
 // ld rr,(nn) at an even address: the word read whole has the Z80's low byte
-// on top, which one rotate puts below. 38 clock periods for an absolute
-// operand instead of 44, 34 relative to a0 instead of 36.
-bool load_pair_from_even_word(int reg, const even_place& place) {
-    emit("        move.w  %s,d%d\n", place.operand.c_str(), reg);
+// on top, which one rotate puts below. 34 clock periods for a label of the
+// program, read relative to the pc, instead of 36; 34 relative to a0
+// instead of 36.
+bool load_pair_from_even_word(int reg, const even_place& place, const std::string& expression) {
+    const std::optional<std::string> read = place.absolute ? pc_relative_operand(expression, 0) : std::nullopt;
+    emit("        move.w  %s,d%d\n", read ? read->c_str() : place.operand.c_str(), reg);
     emit("        ror.w   #8,d%d\n", reg);
     return true;
 }
 
 // ld (nn),rr at an even absolute address: the turned copy goes as one
-// word. 42 clock periods instead of 44; relative to a0 the stack form is
-// cheaper and stays.
-bool store_pair_into_even_word(int reg, const even_place& place) {
-    if (!place.absolute) return false;
+// word. 42 clock periods instead of 44; relative to a0 (a constant address,
+// or a label near enough to be written there) the stack form is cheaper, 36,
+// and stays.
+bool store_pair_into_even_word(int reg, const even_place& place, const std::string& expression) {
+    if (!place.absolute || window_write_operand(expression, 0)) return false;
     emit("        move.w  d%d,d0\n", reg);
     emit("        ror.w   #8,d0\n");
     emit("        move.w  d0,%s\n", place.operand.c_str());
+    return true;
+}
+
+// The value of ld rr,nn right before `store` into the same pair, when nn
+// is a number known now: a constant store needs no turning of the pair.
+std::optional<std::uint16_t> constant_just_loaded(const source_item& store, int reg) {
+    const source_item* load = adjacent_instruction_before(store);
+    if (!load || load->mnemonic != MNEMONIC_LD || load->operand_patched) return std::nullopt;
+    if (load->shape1.kind != OPERAND_REG16 || load->shape1.reg != reg) return std::nullopt;
+    if (load->shape2.kind != OPERAND_VALUE) return std::nullopt;
+    std::string text(operand_text(load->shape2, load->operand2));
+    const std::optional<linear_expr> expr = evaluate_expression(text);
+    if (classify_expression(expr) != EXPR_CONSTANT || !expr->terms.empty()) return std::nullopt;
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(expr->constant) & 0xFFFFu);
+}
+
+// ld (nn),rr at an even address right after ld rr,nn of a number: the
+// number goes as one word with its bytes turned round now. 16 clock
+// periods relative to a0 (a label is written there too) instead of 36, 20
+// for an absolute operand instead of 42.
+bool store_constant_into_even_word(std::uint16_t value, const even_place& place,
+                                   const std::string& expression) {
+    const unsigned turned = ((value & 0xFFu) << 8) | (value >> 8);
+    const std::optional<std::string> write =
+        place.absolute ? window_write_operand(expression, 0) : std::nullopt;
+    emit("        move.w  #$%04X,%s\n", turned, write ? write->c_str() : place.operand.c_str());
     return true;
 }
 
@@ -112,11 +142,15 @@ bool translate_fast_word_form(const source_item& item, const operand_info& op1,
     if (item.mnemonic != MNEMONIC_LD) return false;
     if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
         const std::optional<even_place> place = even_place_of(op2.text);
-        return place && load_pair_from_even_word(op1.reg, *place);
+        return place && load_pair_from_even_word(op1.reg, *place, op2.text);
     }
     if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
         const std::optional<even_place> place = even_place_of(op1.text);
-        return place && store_pair_into_even_word(op2.reg, *place);
+        if (!place) return false;
+        if (const std::optional<std::uint16_t> value = constant_just_loaded(item, op2.reg)) {
+            return store_constant_into_even_word(*value, *place, op1.text);
+        }
+        return store_pair_into_even_word(op2.reg, *place, op1.text);
     }
     return false;
 }

@@ -174,6 +174,9 @@ struct source_item {
     // instruction starts, so a rotate or an addition through the carry need
     // not load it from the flag word.
     std::uint8_t carry_in_extend : 1 = 0;
+    // Under fast: a call that the return after it ends, written as a jump
+    // (analysis/tail_calls.h).
+    std::uint8_t tail_call : 1 = 0;
     // Self-modifying code reaches the operand bytes of this instruction (as
     // label+1 or label+2): its translation keeps them at the patched place.
     std::uint8_t operand_patched : 1 = 0;

@@ -15,6 +15,7 @@
 #include "analysis/patched_operands.h"
 #include "analysis/return_addresses.h"
 #include "analysis/shell_placement.h"
+#include "analysis/tail_calls.h"
 #include "analysis/word_alignment.h"
 #include "codegen/program_size.h"
 #include "codegen/writer.h"
@@ -211,6 +212,7 @@ void analyze_program() {
     if (options.fast) find_closed_labels();
     track_register_pairs();
     find_return_address_takers();
+    find_tail_calls();
 }
 
 int run_with_streams(const std::vector<std::string>& args, given_streams& given) {
