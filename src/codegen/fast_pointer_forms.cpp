@@ -1,7 +1,9 @@
 // The faster forms for pairs used as pointers.
 #include <string>
 
+#include "analysis/constant_pair_adds.h"
 #include "codegen/fast_forms.h"
+#include "codegen/flag_merge.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
 #include "core/options.h"
@@ -103,15 +105,40 @@ void compute_fall_in_addresses(const source_item& label) {
     }
 }
 
+namespace {
+
+// push de / ld de,nn / add hl,de / pop de: add.w #nn,d4 alone (16 clock
+// periods for 48), with the carry merged as add hl,de merges it, and
+// adda.w #nn,a4 (12) where the address register follows. The push, the load
+// and the pop write nothing.
+bool translate_pushed_constant_add(const source_item& item) {
+    const source_item* add = pushed_constant_add(item);
+    if (!add) return false;
+    if (add != &item) return true;
+    const operand_info constant = operand_of(constant_load_added(item)->shape2,
+                                             constant_load_added(item)->operand2);
+    const std::string value = spell_immediate(constant.text, 'w');
+    const int pair = item.shape1.reg;
+    emit("        add.w   #%s,d%d\n", value.c_str(), pair);
+    if (item.save_flags) emit_flag_merge(CCR_EXTEND | CCR_CARRY);
+    if (item.pair_address_state[static_cast<std::size_t>(pair)] == PAIR_ADDR_FOLLOW) {
+        emit("        adda.w  #%s,a%d\n", value.c_str(), pair);
+    }
+    return true;
+}
+
+}  // namespace
+
 // ld a,(hl) / inc hl: move.b (a4)+,d7 / addq.w #1,d4, 8 clock periods fewer
 // than the load, the step and addq.w #1,a4; the same for add a,(hl), sub,
 // and, or, xor and cp through the pointer.
 bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const operand_info& op1,
                                  const operand_info& op2) {
+    if (translate_pushed_constant_add(item)) return true;
     if (m == MNEMONIC_INC) {
         const source_item* use = adjacent_instruction(item, false);
         if (!use || !step_taken_by_use(*use, item)) return false;
-        emit("        addq.w  #1,d%d\n", op1.reg);
+        if (!item.pair_value_dead) emit("        addq.w  #1,d%d\n", op1.reg);
         return true;
     }
     const source_item* step = adjacent_instruction(item, true);

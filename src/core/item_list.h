@@ -176,6 +176,10 @@ struct source_item {
     // The instruction takes the return address that the call into its
     // routine pushed (a return_address_take).
     std::uint8_t takes_return_address : 2 = 0;
+    // Under fast, on a load or step of a pair that its address register
+    // follows: no path reads the pair's value before both halves are
+    // written again, so only the address register need change.
+    std::uint8_t pair_value_dead : 1 = 0;
 
     // The decoded instruction.
     mnemonic_id mnemonic{};
