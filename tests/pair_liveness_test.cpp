@@ -97,6 +97,9 @@ TEST(PairLiveness, ConstantAdditionsAndConditionalJumpsKeepTheAddress) {
         // DE of unknown value: without turbo the address is given up
         {{"ld hl,table", "ld a,(hl)", "add hl,de", "ld a,(hl)", "ret", "table:", "db 1"},
          "42101", "42200"},
+        // a load that another load of the pair replaces before any use
+        // need not follow under fast
+        {{"ld hl,0", "ld hl,table", "ld a,(hl)", "ret", "table:", "db 1"}, "3421", "4422"},
         // the load before a conditional jump serves the fall-through
         {{"ld hl,table", "cp 1", "jr nz,x", "ld a,(hl)", "ret", "x:", "ret", "table:", "db 1"},
          "422210", "322000"},

@@ -271,6 +271,9 @@ struct pair_tracking_state {
         }
         if (loads_constant_pair(mnemonic, first, second_is_constant)) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
+            // Under fast: no use after this load sees what the loads and
+            // steps still waiting gave the pair, so none of them need follow.
+            if (options.fast) waiting[index_of(first.reg)].clear();
         }
         // Stepping a pair whose address register is not valid leaves it so.
         if ((mnemonic == MNEMONIC_INC || mnemonic == MNEMONIC_DEC) &&
