@@ -114,9 +114,11 @@ TEST(PairLiveness, ConstantAdditionsAndConditionalJumpsKeepTheAddress) {
 
 // The idiom's four instructions, translated in place with the add's
 // address register following (or not) and its carry saved (or not).
-std::vector<std::string> idiom_translation(bool follows, bool saved, bool fast) {
-    const std::vector<source_item*> items =
-        build_program({"push bc", "ld bc,-2", "add ix,bc", "pop bc"});
+std::vector<std::string> idiom_translation(bool follows, bool saved, bool fast,
+                                           const std::string& constant = "-2") {
+    std::vector<source_item*> items =
+        build_program({"push bc", "ld bc," + constant, "add ix,bc", "pop bc", "table:", "db 1"});
+    items.resize(4);
     items[2]->pair_address_state[5] = follows ? PAIR_ADDR_FOLLOW : PAIR_ADDR_UNKNOWN;
     items[2]->save_flags = saved ? 1 : 0;
     options.fast = fast ? 1 : 0;
@@ -135,9 +137,17 @@ TEST(PairLiveness, TheBorrowedPairIdiomIsOneAdd) {
                                         "        and.w   #$11,d0\n"
                                         "        and.w   #$ffee,(a0)\n"
                                         "        or.w    d0,(a0)\n"
-                                        "        adda.w  #-2,a5\n",
+                                        "        lea     -2(a5),a5\n",
                                         ""}),
               idiom_translation(true, true, true));
+    // a number past $7FFF moves the address back, as the sum wraps; a
+    // label's address is not known now
+    EXPECT_EQ((std::vector<std::string>{
+                  "", "", "        add.w   #$FFF0,d5\n        lea     -16(a5),a5\n", ""}),
+              idiom_translation(true, false, true, "$FFF0"));
+    EXPECT_EQ((std::vector<std::string>{
+                  "", "", "        add.w   #table,d5\n        adda.w  #table,a5\n", ""}),
+              idiom_translation(true, false, true, "table"));
     // without fast each keeps its own form
     EXPECT_EQ((std::vector<std::string>{"        move.w  d2,-(sp)\n", "        move.w  #-2+0,d2\n",
                                         "        add.w   d2,d5\n", "        move.w  (sp)+,d2\n"}),

@@ -1,4 +1,6 @@
 // The faster forms for pairs used as pointers.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "analysis/constant_pair_adds.h"
@@ -8,6 +10,7 @@
 #include "codegen/gas_dialect.h"
 #include "core/options.h"
 #include "core/output.h"
+#include "expr/linear_expr.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
 
@@ -107,22 +110,36 @@ void compute_fall_in_addresses(const source_item& label) {
 
 namespace {
 
-// push de / ld de,nn / add hl,de / pop de: add.w #nn,d4 alone (16 clock
-// periods for 48), with the carry merged as add hl,de merges it, and
-// adda.w #nn,a4 (12) where the address register follows. The push, the load
-// and the pop write nothing.
+// The address register of a pair moved by a constant: lea with the
+// number as a displacement where the constant is a number (8 clock
+// periods), else adda.w, whose word the 68000 widens with its sign as the
+// Z80's addition wraps (12).
+void emit_address_step(std::string expression, int pair) {
+    std::string text = expression;
+    const std::optional<linear_expr> value = evaluate_expression(text);
+    if (value && value->terms.empty()) {
+        const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value->constant));
+        emit("        lea     %d(a%d),a%d\n", static_cast<int>(wrapped), pair, pair);
+        return;
+    }
+    emit("        adda.w  #%s,a%d\n", spell_immediate(expression, 'w').c_str(), pair);
+}
+
+// push de / ld de,nn / add hl,de / pop de: add.w #nn,d4 alone (8 clock
+// periods for 28), with the carry merged as add hl,de merges it, and the
+// address register moved where it follows. The push, the load and the pop
+// write nothing.
 bool translate_pushed_constant_add(const source_item& item) {
     const source_item* add = pushed_constant_add(item);
     if (!add) return false;
     if (add != &item) return true;
-    const operand_info constant = operand_of(constant_load_added(item)->shape2,
-                                             constant_load_added(item)->operand2);
-    const std::string value = spell_immediate(constant.text, 'w');
+    const source_item& load = *constant_load_added(item);
+    const operand_info constant = operand_of(load.shape2, load.operand2);
     const int pair = item.shape1.reg;
-    emit("        add.w   #%s,d%d\n", value.c_str(), pair);
+    emit("        add.w   #%s,d%d\n", spell_immediate(constant.text, 'w').c_str(), pair);
     if (item.save_flags) emit_flag_merge(CCR_EXTEND | CCR_CARRY);
     if (item.pair_address_state[static_cast<std::size_t>(pair)] == PAIR_ADDR_FOLLOW) {
-        emit("        adda.w  #%s,a%d\n", value.c_str(), pair);
+        emit_address_step(constant.text, pair);
     }
     return true;
 }
