@@ -115,7 +115,7 @@ pair_use use_of(const source_item& item) {
     use.step = flow_of(item, effect);
     const operand_shape& first = item.shape1;
     const operand_shape& second = item.shape2;
-    const pair_halves operands = static_cast<pair_halves>(read_by(item, first) | read_by(item, second));
+    const auto operands = static_cast<pair_halves>(read_by(item, first) | read_by(item, second));
     switch (item.mnemonic) {
     case MNEMONIC_LD:
         if (first.kind == OPERAND_REG16 || (first.kind == OPERAND_REG8 && first.reg != 7)) {
@@ -156,6 +156,12 @@ pair_use use_of(const source_item& item) {
     default:
         use.reads = every_half;
         break;
+    }
+    // A malformed operand may leave the instruction untranslated.
+    if (first.malformed || second.malformed) {
+        use.reads = every_half;
+        use.writes = 0;
+        use.exchanges = false;
     }
     use.reads = static_cast<pair_halves>((use.reads | read_at_labels_before(item)) & every_half);
     return use;
@@ -205,8 +211,8 @@ int pair_followed(const source_item& item) {
     const bool loads_constant = item.mnemonic == MNEMONIC_LD && item.shape2.kind == OPERAND_VALUE;
     const bool steps = item.mnemonic == MNEMONIC_INC || item.mnemonic == MNEMONIC_DEC;
     if (!loads_constant && !steps) return -1;
-    const bool follows = item.pair_address_state[static_cast<std::size_t>(first.reg)] == PAIR_ADDR_FOLLOW;
-    return follows ? first.reg : -1;
+    const std::size_t pair = static_cast<std::size_t>(first.reg);
+    return item.pair_address_state[pair] == PAIR_ADDR_FOLLOW ? first.reg : -1;
 }
 
 }  // namespace
