@@ -172,3 +172,42 @@ TEST(PairLiveness, DeadValuesGoToTheAddressRegisterAlone) {
 
 }  // namespace
 }  // namespace zedmorph
+
+namespace zedmorph {
+namespace {
+
+// The program's instructions translated under fast, with the last one (a
+// step) followed by its pair's address register.
+std::vector<std::string> translated_with_followed_step(const std::vector<std::string>& program) {
+    std::vector<source_item*> items = instructions_of(build_program(program));
+    source_item& step = *items.back();
+    step.pair_address_state[static_cast<std::size_t>(step.shape1.reg)] = PAIR_ADDR_FOLLOW;
+    for (source_item* item : items) {
+        if (item != &step) item->pair_address_state.fill(PAIR_ADDR_VALID);
+    }
+    options.fast = 1;
+    std::vector<std::string> out;
+    for (source_item* item : items) out.push_back(test::translate_item(*item));
+    options.fast = 0;
+    return out;
+}
+
+TEST(PairLiveness, AStepMovesToAUseAcrossInstructionsThatLeaveThePairAlone) {
+    EXPECT_EQ((std::vector<std::string>{"        ;__ADDR 3\n        move.b  (a3)+,d7\n",
+                                        "        ;__ADDR 4\n        move.b  (a4),d1\n"
+                                        "        eor.b   d1,d7\n",
+                                        "        ;__ADDR 4\n        move.b  d7,(a4)\n",
+                                        "        addq.w  #1,d3\n"}),
+              translated_with_followed_step({"ld a,(de)", "xor (hl)", "ld (hl),a", "inc de"}));
+    // ld e,a names a half of DE: the step stays where it is
+    EXPECT_EQ((std::vector<std::string>{"        ;__ADDR 3\n        move.b  (a3),d7\n",
+                                        "        move.b  d7,d3\n",
+                                        "        addq.w  #1,d3\n        addq.w  #1,a3\n"}),
+              translated_with_followed_step({"ld a,(de)", "ld e,a", "inc de"}));
+    // a jump between: the step stays
+    EXPECT_EQ("        addq.w  #1,d4\n        addq.w  #1,a4\n",
+              translated_with_followed_step({"ld a,(hl)", "jr z,x", "inc hl", "x:"}).back());
+}
+
+}  // namespace
+}  // namespace zedmorph

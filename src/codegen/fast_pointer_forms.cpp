@@ -11,6 +11,7 @@
 #include "core/options.h"
 #include "core/output.h"
 #include "expr/linear_expr.h"
+#include "z80/effects.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
 
@@ -74,7 +75,45 @@ int byte_use_through_pair(const source_item& item) {
     return source ? source->reg : -1;
 }
 
-// inc rr right after a byte use through rr, where the address register
+// Whether the instruction leaves pair `reg`, its halves and its address
+// register alone, and control goes on to the next instruction: a step of
+// the pair may then move to a use of it before this instruction.
+bool leaves_pair_alone(const source_item& item, int reg) {
+    if (item.operand_patched || effect_of(item).pointers != IMPLIES_NONE) return false;
+    switch (item.mnemonic) {
+    case MNEMONIC_LD: case MNEMONIC_ADD: case MNEMONIC_ADC: case MNEMONIC_SUB: case MNEMONIC_SBC:
+    case MNEMONIC_AND: case MNEMONIC_OR: case MNEMONIC_XOR: case MNEMONIC_CP: case MNEMONIC_INC:
+    case MNEMONIC_DEC: case MNEMONIC_BIT: case MNEMONIC_SET: case MNEMONIC_RES: case MNEMONIC_RL:
+    case MNEMONIC_RLC: case MNEMONIC_RR: case MNEMONIC_RRC: case MNEMONIC_SLA: case MNEMONIC_SRA:
+    case MNEMONIC_SRL: case MNEMONIC_RLA: case MNEMONIC_RLCA: case MNEMONIC_RRA: case MNEMONIC_RRCA:
+    case MNEMONIC_CPL: case MNEMONIC_NEG: case MNEMONIC_CCF: case MNEMONIC_SCF: case MNEMONIC_NOP:
+        break;
+    default:
+        return false;
+    }
+    for (const operand_shape& shape : {item.shape1, item.shape2}) {
+        const bool names_register = shape.kind == OPERAND_REG8 || shape.kind == OPERAND_REG16 ||
+                                    shape.kind == OPERAND_INDIRECT;
+        if (shape.malformed || (names_register && shape.reg == reg)) return false;
+    }
+    return true;
+}
+
+// The instruction a step of pair `reg` may move over to reach a use before
+// it (or the other way), with only instructions between that leave the
+// pair alone: the first other instruction before or after, or none.
+constexpr int step_reach = 8;
+
+const source_item* across_instructions_leaving(const source_item& item, int reg, bool forward) {
+    const source_item* other = adjacent_instruction(item, forward);
+    for (int left = step_reach; other && left > 0 && leaves_pair_alone(*other, reg); --left) {
+        other = adjacent_instruction(*other, forward);
+    }
+    return other;
+}
+
+// inc rr after a byte use through rr, with nothing between but
+// instructions that leave the pair alone, where the address register
 // follows the step: the use steps it with (an)+ instead.
 bool step_taken_by_use(const source_item& load, const source_item& step) {
     const int pair = byte_use_through_pair(load);
@@ -148,17 +187,21 @@ bool translate_pushed_constant_add(const source_item& item) {
 
 // ld a,(hl) / inc hl: move.b (a4)+,d7 / addq.w #1,d4, 8 clock periods fewer
 // than the load, the step and addq.w #1,a4; the same for add a,(hl), sub,
-// and, or, xor and cp through the pointer.
+// and, or, xor and cp through the pointer, and with instructions between
+// that leave the pair alone (ld a,(de) / xor (hl) / ld (hl),a / inc de).
 bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const operand_info& op1,
                                  const operand_info& op2) {
     if (translate_pushed_constant_add(item)) return true;
     if (m == MNEMONIC_INC) {
-        const source_item* use = adjacent_instruction(item, false);
+        if (op1.kind != OPERAND_REG16) return false;
+        const source_item* use = across_instructions_leaving(item, op1.reg, false);
         if (!use || !step_taken_by_use(*use, item)) return false;
         if (!item.pair_value_dead) emit("        addq.w  #1,d%d\n", op1.reg);
         return true;
     }
-    const source_item* step = adjacent_instruction(item, true);
+    const int pair = byte_use_through_pair(item);
+    if (pair < 0) return false;
+    const source_item* step = across_instructions_leaving(item, pair, true);
     if (!step || !step_taken_by_use(item, *step)) return false;
     if (m == MNEMONIC_LD && op1.kind == OPERAND_REG8) {
         emit_address_line(item, op2.reg);

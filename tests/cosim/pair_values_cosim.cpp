@@ -1,7 +1,8 @@
 // Pairs whose address registers carry the pointer under fast: loads and
 // steps of a pair whose value is dead, additions of a constant (also through
 // the idiom that borrows a pair on the stack, with the carry read after
-// it), and loads before a conditional jump that the fall-through uses.
+// it), loads before a conditional jump that the fall-through uses, and
+// steps that a use before them takes with (an)+ across other work.
 #include "cosim_suite.h"
 
 namespace {
@@ -118,6 +119,36 @@ count:  ld a,(hl)
         jr count
 found:  ld hl,ram+10
         ld (hl),b
+)"},
+    {.name = "steps_taken_by_uses_across_other_work",
+     .code = R"(
+        ld hl,ram
+        ld de,ram+16
+        ld b,6
+        ld a,$81
+seed:   ld (hl),a
+        rlca
+        add a,b
+        inc hl
+        djnz seed
+        ld hl,ram
+        ld b,6
+copy:   ld a,(hl)
+        ld c,a
+        xor (ix+0)
+        ld (de),a
+        cpl
+        inc de
+        inc hl
+        djnz copy
+        ld hl,ram+16
+        ld a,(hl)
+        or a
+        inc hl
+        jr z,skip
+        add a,(hl)
+        inc hl
+skip:   ld (hl),a
 )"},
 };
 
