@@ -132,6 +132,7 @@ seed:   ld (hl),a
         inc hl
         djnz seed
         ld hl,ram
+        ld ix,ram+2
         ld b,6
 copy:   ld a,(hl)
         ld c,a
