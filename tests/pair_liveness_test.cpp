@@ -204,6 +204,15 @@ TEST(PairLiveness, AStepMovesToAUseAcrossInstructionsThatLeaveThePairAlone) {
                                         "        move.b  d7,d3\n",
                                         "        addq.w  #1,d3\n        addq.w  #1,a3\n"}),
               translated_with_followed_step({"ld a,(de)", "ld e,a", "inc de"}));
+    // high halves go through the scratch cell
+    EXPECT_EQ((std::vector<std::string>{"        ;__ADDR 4\n        move.w  d3,(a1)\n"
+                                        "        move.b  (a4)+,(a1)\n        move.w  (a1),d3\n",
+                                        "        addq.w  #1,d4\n"}),
+              translated_with_followed_step({"ld d,(hl)", "inc hl"}));
+    EXPECT_EQ((std::vector<std::string>{"        ;__ADDR 3\n        move.w  d2,(a1)\n"
+                                        "        move.b  (a1),(a3)+\n",
+                                        "        addq.w  #1,d3\n"}),
+              translated_with_followed_step({"ld (de),b", "inc de"}));
     // a jump between: the step stays
     EXPECT_EQ("        addq.w  #1,d4\n        addq.w  #1,a4\n",
               translated_with_followed_step({"ld a,(hl)", "jr z,x", "inc hl", "x:"}).back());

@@ -36,15 +36,15 @@ const operand_info* plain_pointer(const operand_info& operand) {
     return spell_expression(operand.text).empty() ? &operand : nullptr;
 }
 
-// ld r,(rr) or ld (rr),r with a low byte register or A that is no half of
-// the pair; the pair, or -1.
+// ld r,(rr) or ld (rr),r with a byte register or A that is no half of the
+// pair; the pair, or -1.
 int byte_load_through_pair(const operand_info& first, const operand_info& second) {
     const bool loads = first.kind == OPERAND_REG8 && plain_pointer(second);
     const bool stores = second.kind == OPERAND_REG8 && plain_pointer(first);
     if (!loads && !stores) return -1;
     const operand_info& pointer = loads ? second : first;
     const operand_info& byte = loads ? first : second;
-    if (byte.part != PART_LOW || byte.reg == pointer.reg) return -1;
+    if ((byte.part != PART_LOW && byte.part != PART_HIGH) || byte.reg == pointer.reg) return -1;
     return pointer.reg;
 }
 
@@ -203,6 +203,15 @@ bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const o
     if (pair < 0) return false;
     const source_item* step = across_instructions_leaving(item, pair, true);
     if (!step || !step_taken_by_use(item, *step)) return false;
+    // A high half goes through the first byte of the register's word in the
+    // scratch cell, as in the forms without the step.
+    if (m == MNEMONIC_LD && op1.kind == OPERAND_REG8 && op1.part == PART_HIGH) {
+        emit_address_line(item, op2.reg);
+        emit("        move.w  d%d,(a1)\n", op1.reg);
+        emit("        move.b  (a%d)+,(a1)\n", op2.reg);
+        emit("        move.w  (a1),d%d\n", op1.reg);
+        return true;
+    }
     if (m == MNEMONIC_LD && op1.kind == OPERAND_REG8) {
         emit_address_line(item, op2.reg);
         emit("        move.b  (a%d)+,d%d\n", op2.reg, op1.reg);
@@ -210,7 +219,8 @@ bool translate_fast_pointer_form(mnemonic_id m, const source_item& item, const o
     }
     if (m == MNEMONIC_LD) {
         emit_address_line(item, op1.reg);
-        emit("        move.b  d%d,(a%d)+\n", op2.reg, op1.reg);
+        const std::string source = byte_source_text(op2.reg, op2.part);
+        emit("        move.b  %s,(a%d)+\n", source.c_str(), op1.reg);
         return true;
     }
     const int pointer = accumulator_source_through_pair(m, op1, op2)->reg;

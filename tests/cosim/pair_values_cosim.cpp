@@ -151,6 +151,29 @@ copy:   ld a,(hl)
         inc hl
 skip:   ld (hl),a
 )"},
+    {.name = "high_halves_through_stepped_pointers",
+     .code = R"(
+        ld hl,ram
+        ld (hl),$12
+        inc hl
+        ld (hl),$34
+        ld hl,ram
+        ld d,(hl)
+        inc hl
+        ld b,(hl)
+        inc hl
+        ld (hl),d
+        inc hl
+        ld (hl),b
+        inc hl
+        ld e,(hl)
+        ld de,ram+8
+        ld a,$56
+        ld h,a
+        ld (de),h
+        inc de
+        ld (de),a
+)"},
 };
 
 }  // namespace
