@@ -167,12 +167,12 @@ skip:   ld (hl),a
         ld (hl),b
         inc hl
         ld e,(hl)
-        ld de,ram+8
+        ld hl,ram+8
         ld a,$56
-        ld h,a
-        ld (de),h
-        inc de
-        ld (de),a
+        ld d,a
+        ld (hl),d
+        inc hl
+        ld (hl),a
 )"},
 };
 
