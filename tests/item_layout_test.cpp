@@ -51,6 +51,8 @@ TEST(ItemLayout, AnalysisMarksKeepTheirRanges) {
     item.takes_return_address = 2;
     item.keep_flags = 1;
     item.operand_patched = 1;
+    item.closed_label = true;
+    item.pair_value_dead = 1;
     EXPECT_EQ(FLAGS_ALL, item.flags_written);
     EXPECT_EQ(-1, item.flags_read);
     EXPECT_EQ(2, item.takes_return_address);
@@ -59,6 +61,9 @@ TEST(ItemLayout, AnalysisMarksKeepTheirRanges) {
     EXPECT_EQ(0, item.save_flags);
     EXPECT_EQ(0, item.carry_in_extend);
     EXPECT_EQ(0, item.flags_in_ccr);
+    EXPECT_TRUE(item.closed_label);
+    EXPECT_EQ(1, item.pair_value_dead);
+    EXPECT_EQ(0, item.tail_call);
 }
 
 TEST(ItemLayout, OperandShapesKeepRegistersAndParts) {

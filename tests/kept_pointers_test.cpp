@@ -40,10 +40,10 @@ TEST(KeptPointers, AddressRegistersSurviveUnderFastOnly) {
         // the pop takes back the load waiting at the push, which follows HL
         {{"ld hl,src", "push hl", "ld hl,5", "add hl,de", "pop hl", "ld a,(hl)", "ret", "src:", "db 1"},
          4, "4232021", "3232000"},
-        // a use in between moves a4 (both loads follow HL): the pop leaves
-        // HL unknown
+        // a use in between moves a4 (only the second load follows HL under
+        // fast: no use sees the first): the pop leaves HL unknown
         {{"ld hl,src", "push hl", "ld hl,dst", "ld (hl),a", "pop hl", "ld a,(hl)", "ret", "src:", "dst:", "db 1"},
-         4, "4242101", "4242100"},
+         4, "3242101", "4242100"},
         // popped into another pair, or with af pushed over it: unknown
         {{"ld a,(hl)", "push hl", "pop de", "ld a,(de)", "ret"}, 3, "00001", "00000"},
         {{"ld a,(hl)", "push hl", "push af", "pop hl", "pop af", "ld a,(hl)", "ret"}, 4, "0111001", "0000000"},

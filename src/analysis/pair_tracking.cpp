@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/constant_pair_adds.h"
 #include "analysis/jump_target.h"
 #include "analysis/kept_pointers.h"
 #include "core/options.h"
@@ -76,11 +77,16 @@ bool changes_first_register(mnemonic_id mnemonic, const operand_shape& first,
 
 // Under fast with turbo, where a pair's 68000 address is a0 plus the pair,
 // add hl,de may move the address register by the same amount instead of
-// leaving it unknown.
-bool adds_pair_to_other(mnemonic_id mnemonic, const operand_shape& first,
-                        const operand_shape& second) {
-    return options.fast && options.turbo && mnemonic == MNEMONIC_ADD &&
-           first.kind == OPERAND_REG16 && second.kind == OPERAND_REG16 && second.reg != first.reg;
+// leaving it unknown. Without turbo the image is rotated and only the
+// addition of a constant known at conversion moves it (ld de,nn right
+// before): like a step, that stays exact unless it crosses $EFFF/$F000.
+bool adds_pair_to_other(const source_item& item, mnemonic_id mnemonic,
+                        const operand_shape& first, const operand_shape& second) {
+    if (!options.fast || mnemonic != MNEMONIC_ADD || first.kind != OPERAND_REG16 ||
+        second.kind != OPERAND_REG16 || second.reg == first.reg) {
+        return false;
+    }
+    return options.turbo || constant_load_added(item);
 }
 
 // ld rr,constant.
@@ -91,7 +97,7 @@ bool loads_constant_pair(mnemonic_id mnemonic, const operand_shape& first,
 
 // The state left for the instructions after this one; the first rule that
 // applies wins.
-void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
+void apply_pair_rules(const source_item& item, mnemonic_id mnemonic, const operand_shape& first,
                       const operand_shape& second, bool second_is_constant, pair_array& state) {
     switch (mnemonic) {
     case MNEMONIC_LDI: case MNEMONIC_LDIR: case MNEMONIC_LDD: case MNEMONIC_LDDR:
@@ -121,7 +127,11 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
         return;
     // A jump target may be reached with other values in the pairs; an
     // address computed at a use stays right wherever control goes on.
+    // Under fast the instruction after a conditional jump or return is
+    // reached by falling through alone (a label after it starts afresh), so
+    // a load or step before the jump may still be followed for it.
     case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_RET: case MNEMONIC_RETI:
+        if (options.fast && effect_of(item).conditional) return;
         for (std::int8_t& entry : state) {
             if (entry == PAIR_ADDR_CARRIED) entry = PAIR_ADDR_UNKNOWN;
         }
@@ -129,7 +139,7 @@ void apply_pair_rules(mnemonic_id mnemonic, const operand_shape& first,
     default:
         break;
     }
-    if (adds_pair_to_other(mnemonic, first, second)) return;
+    if (adds_pair_to_other(item, mnemonic, first, second)) return;
     if (changes_first_register(mnemonic, first, second_is_constant)) {
         state[index_of(first.reg)] = PAIR_ADDR_UNKNOWN;
         // Under fast a load of a byte register through a pointer leaves the
@@ -261,13 +271,17 @@ struct pair_tracking_state {
         }
         if (loads_constant_pair(mnemonic, first, second_is_constant)) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
+            // Under fast: no use after this load sees what the loads and
+            // steps still waiting gave the pair, so none of them need follow.
+            if (options.fast) waiting[index_of(first.reg)].clear();
         }
         // Stepping a pair whose address register is not valid leaves it so.
         if ((mnemonic == MNEMONIC_INC || mnemonic == MNEMONIC_DEC) &&
             first.kind == OPERAND_REG16 && state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
-        if (adds_pair_to_other(mnemonic, first, second) && state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
+        if (adds_pair_to_other(item, mnemonic, first, second) &&
+            state[index_of(first.reg)] != PAIR_ADDR_UNKNOWN) {
             state[index_of(first.reg)] = PAIR_ADDR_SET;
         }
         item.pair_address_state = state;
@@ -281,7 +295,7 @@ struct pair_tracking_state {
             after_label = false;
         }
         if (options.fast && apply_kept_pointer_rules(item, mnemonic, first)) return;
-        apply_pair_rules(mnemonic, first, second, second_is_constant, state);
+        apply_pair_rules(item, mnemonic, first, second, second_is_constant, state);
     }
 
     // Under fast, where an address register survives what the rules above

@@ -113,7 +113,8 @@ bool translate_inc_dec(mnemonic_id m, source_item& item, const operand_info& op1
         emit_made_flags(item, step_flags);
         return true;
     case OPERAND_REG16:
-        emit("        %sq.w  #1,d%d\n", op, d);
+        // Under fast a value that no path reads is stepped in the address register alone.
+        if (!item.pair_value_dead) emit("        %sq.w  #1,d%d\n", op, d);
         // A later pointer use counts on the address register keeping pace.
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
             emit("        %sq.w  #1,a%d\n", op, d);

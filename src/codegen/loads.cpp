@@ -235,7 +235,10 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
     if (op2.kind == OPERAND_VALUE) {
         // "value+k", k the offset onto a patched operand, wraps as a whole.
         const std::string value = op2.text + "+" + std::to_string(immediate_pair_offset(item));
-        emit("        move.w  #%s,d%d\n", spell_immediate(value, 'w').c_str(), d);
+        // Under fast a value that no path reads goes to the address register alone.
+        if (!item.pair_value_dead) {
+            emit("        move.w  #%s,d%d\n", spell_immediate(value, 'w').c_str(), d);
+        }
         // A later indirect use of the pair relies on the address register
         // following this load, onto the same byte as the pair's value: under
         // smc2 that is the patched operand too.

@@ -162,10 +162,13 @@ struct source_item {
     // the flag sets (FLAGS_NONE to FLAGS_ALL; flags_read is -1 for a
     // transfer of control) and the 0/1 marks.
     // Flag liveness.
-    std::int8_t flags_written : 3 = 0;
+    std::uint8_t flags_written : 2 = 0;
     std::int8_t flags_read : 3 = 0;
     std::uint8_t flags_in_ccr : 1 = 0;
     std::uint8_t ccr_valid_on_entry : 1 = 0;
+    // On a label item, under fast: control reaches the label only by falling
+    // into it or by the jumps that name it (analysis/closed_labels.h).
+    bool closed_label : 1 = false;
     std::uint8_t save_flags : 1 = 0;
     // The instruction keeps flags that the Z80 keeps and a later instruction
     // may read: its translation takes them from the flag word.
@@ -183,9 +186,10 @@ struct source_item {
     // The instruction takes the return address that the call into its
     // routine pushed (a return_address_take).
     std::uint8_t takes_return_address : 2 = 0;
-    // On a label item, under fast: control reaches the label only by falling
-    // into it or by the jumps that name it (analysis/closed_labels.h).
-    bool closed_label : 1 = false;
+    // Under fast, on a load or step of a pair that its address register
+    // follows: no path reads the pair's value before both halves are
+    // written again, so only the address register need change.
+    std::uint8_t pair_value_dead : 1 = 0;
 
     // The decoded instruction.
     mnemonic_id mnemonic{};

@@ -11,6 +11,7 @@
 #include "analysis/flag_liveness.h"
 #include "analysis/flag_word_liveness.h"
 #include "analysis/kept_flags.h"
+#include "analysis/pair_liveness.h"
 #include "analysis/pair_tracking.h"
 #include "analysis/patched_operands.h"
 #include "analysis/return_addresses.h"
@@ -211,6 +212,9 @@ void analyze_program() {
     // Under fast, pair tracking carries its findings across closed labels.
     if (options.fast) find_closed_labels();
     track_register_pairs();
+    // Under fast, where the address register follows a pair whose value no
+    // path reads, the pair's data register may stay as it was.
+    if (options.fast) mark_dead_pair_values();
     find_return_address_takers();
     find_tail_calls();
 }
