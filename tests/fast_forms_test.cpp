@@ -140,13 +140,13 @@ TEST_F(FastForms, TheLookBackForALabelsParityCountsSourceLines) {
     define_label("far");
     const translation_row rows[] = {
         {"ld", "hl", "(near)", {},
-         "        move.w  _comment-$9000+near+0,d4\n"
+         "        move.w  RA_near(pc),d4\n"
          "        ror.w   #8,d4\n",
          0},
         {"ld", "hl", "(far)", {},
-         "        move.b  1+_comment-$9000+far+0,-(sp)\n"
+         "        move.b  RA_far+1(pc),-(sp)\n"
          "        move.w  (sp)+,d4\n"
-         "        move.b  _comment-$9000+far+0,d4\n",
+         "        move.b  RA_far(pc),d4\n",
          0},
     };
     check_rows(rows);

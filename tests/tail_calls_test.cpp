@@ -25,7 +25,7 @@ std::string tail_marks(const std::vector<std::string>& program, bool fast = true
     find_tail_calls();
     std::string marks;
     for (const source_item* item : items) {
-        if (item->kind == ITEM_INSTRUCTION && item->mnemonic == MNEMONIC_CALL) {
+        if (item && item->kind == ITEM_INSTRUCTION && item->mnemonic == MNEMONIC_CALL) {
             marks += item->tail_call ? '1' : '0';
         }
     }

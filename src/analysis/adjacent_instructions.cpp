@@ -6,7 +6,7 @@ namespace {
 
 // Items that write no code and are no place to jump to.
 bool writes_no_code(const source_item& item) {
-    return item.kind == ITEM_LINE || item.kind == ITEM_COMMENT || item.kind == ITEM_EQUATE;
+    return item.kind == ITEM_COMMENT || item.kind == ITEM_EQUATE;
 }
 
 }  // namespace

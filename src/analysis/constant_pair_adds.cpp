@@ -13,7 +13,7 @@ const source_item* adjacent_instruction(const source_item* item, bool forward) {
     for (const source_item* other = forward ? item->next : item->prev; other;
          other = forward ? other->next : other->prev) {
         if (other->kind == ITEM_INSTRUCTION) return other;
-        if (other->kind != ITEM_LINE && other->kind != ITEM_COMMENT) return nullptr;
+        if (other->kind != ITEM_COMMENT) return nullptr;
     }
     return nullptr;
 }

@@ -137,7 +137,7 @@ bool writes_or_keeps_flags(const source_item& item) { return item.save_flags || 
 const source_item* instruction_after_return(const source_item& call) {
     for (const source_item* next = call.next; next; next = next->next) {
         if (next->kind == ITEM_INSTRUCTION) return next;
-        if (next->kind != ITEM_LABEL && next->kind != ITEM_LINE && next->kind != ITEM_COMMENT &&
+        if (next->kind != ITEM_LABEL && next->kind != ITEM_COMMENT &&
             next->kind != ITEM_EQUATE) {
             return nullptr;
         }
