@@ -58,8 +58,7 @@ struct closed_label_scan {
         if (goes_to_target(item)) {
             const bool conditional = effect_of(item).conditional;
             const item_text target = transfer_target(item, conditional);
-            const operand_shape& shape = transfer_target_shape(item, conditional);
-            if (const source_item* label = targets_label(target, shape)) {
+            if (const source_item* label = targets_label(item)) {
                 jumped_to.insert(label);
                 open_named(conditional ? item.operand1 : item.operand2);
                 return;

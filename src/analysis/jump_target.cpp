@@ -4,6 +4,7 @@
 
 #include "expr/linear_expr.h"
 #include "symbols/symbol_table.h"
+#include "symbols/transfer_targets.h"
 #include "z80/operand.h"
 
 namespace zedmorph {
@@ -37,6 +38,17 @@ bool targets_system_call(item_text operand, const operand_shape& shape) {
 
 const source_item* targets_label(item_text operand, const operand_shape& shape) {
     const symbol_entry* entry = target_entry(operand, shape);
+    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
+    return entry->item;
+}
+
+bool targets_system_call(const source_item& item) {
+    const symbol_entry* entry = transfer_target_entry(item);
+    return entry && entry->kind == SYMBOL_SYSTEM_CALL;
+}
+
+const source_item* targets_label(const source_item& item) {
+    const symbol_entry* entry = transfer_target_entry(item);
     if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
     return entry->item;
 }

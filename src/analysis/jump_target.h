@@ -22,6 +22,11 @@ const source_item* targets_label(std::string_view operand, const operand_shape& 
 bool targets_system_call(item_text operand, const operand_shape& shape);
 const source_item* targets_label(item_text operand, const operand_shape& shape);
 
+// The same for the transfer target of an instruction, read by the symbol id
+// its item took when it was read.
+bool targets_system_call(const source_item& item);
+const source_item* targets_label(const source_item& item);
+
 // The target of a transfer: after a condition the second operand, else the
 // first.
 item_text transfer_target(const source_item& item, bool conditional);

@@ -14,6 +14,7 @@
 #include "parser/source_file.h"
 #include "symbols/macros.h"
 #include "symbols/symbol_table.h"
+#include "symbols/transfer_targets.h"
 #include "z80/instruction.h"
 
 namespace zedmorph {
@@ -108,7 +109,8 @@ void parse_statement(std::string_view text, bool user_macros) {
         copy_operand(operands, after_first, operand2);
     }
     // A statement beginning with a comma has no mnemonic and makes no item.
-    if (!mnemonic.empty()) append_instruction(mnemonic, operand1, operand2);
+    if (mnemonic.empty()) return;
+    intern_transfer_target(*append_instruction(mnemonic, operand1, operand2));
 }
 
 }  // namespace zedmorph
