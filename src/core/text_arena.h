@@ -152,7 +152,13 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     // Short texts stored lately, by hash: mnemonics, registers and most
     // operands and lines repeat, and are stored once while they stay here.
-    std::vector<item_text> recent_;
+    // The hash stands beside each, so that a text that only shares its slot
+    // is told apart without reading the older text, long out of the cache.
+    struct recent_text {
+        std::size_t hash = 0;
+        item_text text;
+    };
+    std::vector<recent_text> recent_;
     char* free_ = nullptr;
     std::size_t left_ = 0;
     std::size_t reserved_ = 0;

@@ -18,7 +18,7 @@ symbol_table::slot& symbol_table::slot_of(std::string_view key, std::uint64_t ha
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         slot& place = slots_[i];
         if (place.id_plus_one == 0) return place;
-        if (place.tag == tag && record_of(place.id_plus_one - 1).key == key) return place;
+        if (place.tag == tag && place.key == key) return place;
     }
 }
 
@@ -36,9 +36,9 @@ bool symbol_table::find_id(std::string_view name, std::uint32_t& id) {
 void symbol_table::grow_slots() {
     slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, slot{});
     for (std::uint32_t id = 0; id < count_; ++id) {
-        const std::string_view key = record_of(id).key;
+        const item_text key = record_of(id).key;
         const std::uint64_t hash = hash_of(key);
-        slot_of(key, hash) = slot{tag_of(hash), id + 1};
+        slot_of(key, hash) = slot{tag_of(hash), id + 1, key};
     }
 }
 
@@ -58,7 +58,7 @@ std::uint32_t symbol_table::intern(std::string_view name) {
     record.id = id;
     record.key = names_.store(key);
     record.name = record.key;
-    slot_of(record.key, hash) = slot{tag_of(hash), id + 1};
+    slot_of(record.key, hash) = slot{tag_of(hash), id + 1, record.key};
     return id;
 }
 

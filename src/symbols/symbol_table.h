@@ -41,7 +41,7 @@ struct symbol_entry {
 // Records stay where they are made, so that the program list and the
 // translator may keep pointers to them. The index from names to ids is one
 // flat array of slots (open addressing), so that finding a name costs a
-// slot and its record rather than a chain of separately allocated nodes.
+// slot and its key rather than a chain of separately allocated nodes.
 class symbol_table {
 public:
     symbol_table() : generation_(++clock_), changes_(generation_) {}
@@ -82,11 +82,13 @@ public:
     std::uint64_t changes() const { return changes_; }
 
 private:
-    // A slot holds an id plus one (zero: empty) and the high half of its
-    // key's hash, which settles most mismatches without reading the record.
+    // A slot holds an id plus one (zero: empty), the high half of its key's
+    // hash, which settles most mismatches, and the key itself, so that
+    // finding a name reads the slot and the key but not the record.
     struct slot {
         std::uint32_t tag = 0;
         std::uint32_t id_plus_one = 0;
+        item_text key;
     };
     // The records in chunks that are filled and never moved: one index
     // into a short list of chunks, where a deque would read a long map of
