@@ -133,5 +133,45 @@ TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
     expect_symbols({{"marker", SYMBOL_LABEL, "RA_marker"}});
 }
 
+// Each name an item uses gets its id when the item is read: a label and an
+// equate their own, a jump or call its target's, which is found defined
+// once the label is read, after the jump.
+TEST_F(Definitions, ItemsKeepTheIdsOfTheNamesTheyUse) {
+    listing_of(" jp later\n jr nz,later\n call CLEARLCD\n ld a,5\nlater:\ncount =3\n");
+    const source_item* jp = nullptr;
+    const source_item* jr = nullptr;
+    const source_item* call = nullptr;
+    const source_item* ld = nullptr;
+    const source_item* label = nullptr;
+    const source_item* equate = nullptr;
+    for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_LABEL) label = item;
+        if (item->kind == ITEM_EQUATE) equate = item;
+        if (item->kind != ITEM_INSTRUCTION) continue;
+        if (item->text == "jp") jp = item;
+        if (item->text == "jr") jr = item;
+        if (item->text == "call") call = item;
+        if (item->text == "ld") ld = item;
+    }
+    ASSERT_TRUE(jp && jr && call && ld && label && equate);
+    ASSERT_NE(0u, label->symbol);
+    EXPECT_EQ(label->symbol, jp->symbol);
+    EXPECT_EQ(label->symbol, jr->symbol);
+    EXPECT_EQ(0u, ld->symbol);
+    const symbol_entry* later = symbols.entry(label->symbol - 1);
+    ASSERT_NE(nullptr, later);
+    EXPECT_EQ(SYMBOL_LABEL, later->kind);
+    EXPECT_EQ(label, later->item);
+    ASSERT_NE(0u, call->symbol);
+    const symbol_entry* clearlcd = symbols.entry(call->symbol - 1);
+    ASSERT_NE(nullptr, clearlcd);
+    EXPECT_EQ(SYMBOL_SYSTEM_CALL, clearlcd->kind);
+    ASSERT_NE(0u, equate->symbol);
+    const symbol_entry* count = symbols.entry(equate->symbol - 1);
+    ASSERT_NE(nullptr, count);
+    EXPECT_EQ("count", count->name);
+    EXPECT_EQ("3", count->value);
+}
+
 }  // namespace
 }  // namespace zedmorph
