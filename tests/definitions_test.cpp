@@ -2,9 +2,11 @@
 // parser: the listing shows the items, `symbols` what was defined.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "analysis/jump_target.h"
 #include "core/item_list.h"
 #include "support/dialect.h"
 #include "support/harness.h"
@@ -133,44 +135,32 @@ TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
     expect_symbols({{"marker", SYMBOL_LABEL, "RA_marker"}});
 }
 
-// Each name an item uses gets its id when the item is read: a label and an
-// equate their own, a jump or call its target's, which is found defined
-// once the label is read, after the jump.
-TEST_F(Definitions, ItemsKeepTheIdsOfTheNamesTheyUse) {
-    listing_of(" jp later\n jr nz,later\n call CLEARLCD\n ld a,5\nlater:\ncount =3\n");
-    const source_item* jp = nullptr;
-    const source_item* jr = nullptr;
-    const source_item* call = nullptr;
-    const source_item* ld = nullptr;
+// A jump's or call's target is interned when the instruction is read, so
+// that a label defined after the jump is found by the id its target's text
+// keeps; the table's ids do not change as names are defined.
+TEST_F(Definitions, JumpTargetsAreFoundByTheIdsTheyTookWhenRead) {
+    listing_of(" jp later\n jr nz,later\n call CLEARLCD\n jp nowhere\nlater:\n");
+    std::vector<const source_item*> jumps;
     const source_item* label = nullptr;
-    const source_item* equate = nullptr;
     for (const source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) label = item;
-        if (item->kind == ITEM_EQUATE) equate = item;
-        if (item->kind != ITEM_INSTRUCTION) continue;
-        if (item->text == "jp") jp = item;
-        if (item->text == "jr") jr = item;
-        if (item->text == "call") call = item;
-        if (item->text == "ld") ld = item;
+        if (item->kind == ITEM_INSTRUCTION) jumps.push_back(item);
     }
-    ASSERT_TRUE(jp && jr && call && ld && label && equate);
-    ASSERT_NE(0u, label->symbol);
-    EXPECT_EQ(label->symbol, jp->symbol);
-    EXPECT_EQ(label->symbol, jr->symbol);
-    EXPECT_EQ(0u, ld->symbol);
-    const symbol_entry* later = symbols.entry(label->symbol - 1);
+    ASSERT_EQ(4u, jumps.size());
+    ASSERT_NE(nullptr, label);
+    const symbol_entry* later = find_symbol("later");
     ASSERT_NE(nullptr, later);
-    EXPECT_EQ(SYMBOL_LABEL, later->kind);
-    EXPECT_EQ(label, later->item);
-    ASSERT_NE(0u, call->symbol);
-    const symbol_entry* clearlcd = symbols.entry(call->symbol - 1);
-    ASSERT_NE(nullptr, clearlcd);
-    EXPECT_EQ(SYMBOL_SYSTEM_CALL, clearlcd->kind);
-    ASSERT_NE(0u, equate->symbol);
-    const symbol_entry* count = symbols.entry(equate->symbol - 1);
-    ASSERT_NE(nullptr, count);
-    EXPECT_EQ("count", count->name);
-    EXPECT_EQ("3", count->value);
+    const std::uint32_t later_id = later->id;
+    EXPECT_EQ(later, transfer_target_entry(*jumps[0]));
+    EXPECT_EQ(label, targets_label(*jumps[0]));
+    EXPECT_EQ(label, targets_label(*jumps[1]));
+    EXPECT_FALSE(targets_system_call(*jumps[0]));
+    EXPECT_TRUE(targets_system_call(*jumps[2]));
+    EXPECT_EQ(nullptr, transfer_target_entry(*jumps[3]));
+    // "nowhere" was met, not defined; defining it now is seen at once.
+    const symbol_entry* defined = symbols.insert(SYMBOL_LABEL, "nowhere", "RA_nowhere", nullptr);
+    EXPECT_EQ(defined, transfer_target_entry(*jumps[3]));
+    EXPECT_EQ(later_id, symbols.intern("later"));
 }
 
 }  // namespace

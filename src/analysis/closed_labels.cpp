@@ -20,14 +20,6 @@ bool goes_to_target(const source_item& item) {
     return m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_DJNZ;
 }
 
-bool is_plain_name(std::string_view name) {
-    if (name.empty() || !is_name_start(name.front())) return false;
-    for (char c : name) {
-        if (!is_name_char(c)) return false;
-    }
-    return true;
-}
-
 // The state beside the labels still taken for closed (closed_label set).
 struct closed_label_scan {
     std::unordered_set<const source_item*> jumped_to;

@@ -11,7 +11,6 @@
 #include "core/item_list.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"
-#include "symbols/transfer_targets.h"
 #include "z80/effects.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/jump_target.h"
 #include "codegen/families.h"
 #include "codegen/frame.h"
 #include "codegen/gas_dialect.h"
@@ -17,7 +18,6 @@
 #include "expr/linear_expr.h"
 #include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
-#include "symbols/transfer_targets.h"
 #include "z80/conditions.h"
 #include "z80/effects.h"
 

@@ -187,11 +187,6 @@ struct source_item {
     // pointer (0/1), and the pair_addr_state of each pair's address register.
     packed_pair_array<1> pairs_addressed;
     packed_pair_array<3> pair_address_state;
-
-    // The symbol id, plus one, of the name the item uses, interned when it
-    // is read: a label's or an equate's own name, an instruction's transfer
-    // target as written; zero for none (or an item made later).
-    std::uint32_t symbol = 0;
 };
 
 // The list owns its items and, through the arena, their texts. The items

@@ -35,27 +35,25 @@ void init_symbols() {
     }
 }
 
-std::uint32_t define_symbol(int kind, std::string_view name, std::string_view value,
-                            source_item* item) {
+void define_symbol(int kind, std::string_view name, std::string_view value, source_item* item) {
+    // The name is searched for once, defined or not.
     const std::uint32_t id = symbols.intern(name);
-    if (symbols.entry(id)) return id;
+    if (symbols.entry(id)) return;
     if (options.zkart3dhack != HACK_OFF && equals_nocase(name, "marker")) {
         // "marker" becomes the byte after a label "marker2" standing in its place.
         item_remove(item_list.tail);
         source_item* marker2 = define_label("marker2");
-        const std::uint32_t marker =
-            symbols.insert(kind, "marker", "marker2+1", item ? marker2 : nullptr)->id;
-        item_append(ITEM_EQUATE, "marker", "marker2+1", "")->symbol = marker + 1;
-        return marker;
+        symbols.insert(kind, "marker", "marker2+1", item ? marker2 : nullptr);
+        item_append(ITEM_EQUATE, "marker", "marker2+1", "");
+        return;
     }
     symbols.define(id, kind, name, value, item);
-    return id;
 }
 
 source_item* define_label(std::string name) {
     if (!name.empty() && name.back() == ':') name.pop_back();
     source_item* item = item_append(ITEM_LABEL, name);
-    item->symbol = define_symbol(SYMBOL_LABEL, name, "RA_" + name, item) + 1;
+    define_symbol(SYMBOL_LABEL, name, "RA_" + name, item);
     return item;
 }
 
@@ -71,8 +69,8 @@ void define_equate(std::string_view name, std::string_view text) {
         define_label(label);
         value = label + packed.substr(1);
     }
-    source_item* item = item_append(ITEM_EQUATE, name, value, "");
-    item->symbol = define_symbol(SYMBOL_EQUATE, name, value, nullptr) + 1;
+    item_append(ITEM_EQUATE, name, value, "");
+    define_symbol(SYMBOL_EQUATE, name, value, nullptr);
 }
 
 }  // namespace zedmorph

@@ -2,7 +2,6 @@
 // recorded as an item of the program list and as a name in `symbols`.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,7 @@ source_item* define_label(std::string name);
 // `text` starts at the "=" of the source line.
 void define_equate(std::string_view name, std::string_view text);
 
-// Define-if-absent, with the zkart3dhack "marker" rule; returns the name's
-// symbol id.
-std::uint32_t define_symbol(int kind, std::string_view name, std::string_view value,
-                            source_item* item);
+// Define-if-absent, with the zkart3dhack "marker" rule.
+void define_symbol(int kind, std::string_view name, std::string_view value, source_item* item);
 
 }  // namespace zedmorph
