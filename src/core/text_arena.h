@@ -142,13 +142,15 @@ private:
 class text_arena {
 public:
     item_text store(std::string_view text);
+    // The same for a text known to be new (a name the symbol table has not
+    // met): no copy of it is looked for, and the empty text is stored too.
+    item_text append(std::string_view text);
     void clear();
     // The bytes held by the blocks, for the benchmark's accounting.
     std::size_t reserved() const { return reserved_; }
 
 private:
     static item_text place(char* start, std::string_view text, bool is_long);
-    item_text append(std::string_view text);
     std::vector<std::unique_ptr<char[]>> blocks_;
     // Short texts stored lately, by hash: mnemonics, registers and most
     // operands and lines repeat, and are stored once while they stay here.

@@ -56,7 +56,7 @@ std::uint32_t symbol_table::intern(std::string_view name) {
     const std::uint32_t id = count_++;
     symbol_entry& record = record_of(id);
     record.id = id;
-    record.key = names_.store(key);
+    record.key = names_.append(key);
     record.name = record.key;
     slot_of(record.key, hash) = slot{tag_of(hash), id + 1, record.key};
     return id;
@@ -75,7 +75,7 @@ symbol_entry* symbol_table::define(std::uint32_t id, int kind, std::string_view 
     if (spellings_gathered_) keys_.remember(name);
     symbol_entry& entry = record_of(id);
     // A name used before its definition takes the spelling of the definition.
-    if (entry.kind == SYMBOL_UNDEFINED && entry.name != name) entry.name = names_.store(name);
+    if (entry.kind == SYMBOL_UNDEFINED && entry.name != name) entry.name = names_.append(name);
     entry.kind = static_cast<std::int8_t>(kind);
     entry.value = value;
     entry.item = item;

@@ -93,7 +93,7 @@ private:
     // The records in chunks that are filled and never moved: one index
     // into a short list of chunks, where a deque would read a long map of
     // small blocks first.
-    static constexpr unsigned chunk_bits = 12;
+    static constexpr unsigned chunk_bits = 10;
     static constexpr std::uint32_t chunk_size = 1u << chunk_bits;
     symbol_entry& record_of(std::uint32_t id) {
         return chunks_[id >> chunk_bits][id & (chunk_size - 1)];
