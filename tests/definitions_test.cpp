@@ -2,9 +2,11 @@
 // parser: the listing shows the items, `symbols` what was defined.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "analysis/jump_target.h"
 #include "core/item_list.h"
 #include "support/dialect.h"
 #include "support/harness.h"
@@ -131,6 +133,34 @@ TEST_F(Definitions, MarkerRuleWithZkart3dhack) {
     EXPECT_EQ(listing({"   Line:marker: ld a,0", "  Label:marker", "Instruc: ld - Arg1 a - Arg2 0"}),
               listing_of("marker: ld a,0\n"));
     expect_symbols({{"marker", SYMBOL_LABEL, "RA_marker"}});
+}
+
+// A jump's or call's target is interned when the instruction is read, so
+// that a label defined after the jump is found by the id its target's text
+// keeps; the table's ids do not change as names are defined.
+TEST_F(Definitions, JumpTargetsAreFoundByTheIdsTheyTookWhenRead) {
+    listing_of(" jp later\n jr nz,later\n call CLEARLCD\n jp nowhere\nlater:\n");
+    std::vector<const source_item*> jumps;
+    const source_item* label = nullptr;
+    for (const source_item* item = item_list.head; item; item = item->next) {
+        if (item->kind == ITEM_LABEL) label = item;
+        if (item->kind == ITEM_INSTRUCTION) jumps.push_back(item);
+    }
+    ASSERT_EQ(4u, jumps.size());
+    ASSERT_NE(nullptr, label);
+    const symbol_entry* later = find_symbol("later");
+    ASSERT_NE(nullptr, later);
+    const std::uint32_t later_id = later->id;
+    EXPECT_EQ(later, transfer_target_entry(*jumps[0]));
+    EXPECT_EQ(label, targets_label(*jumps[0]));
+    EXPECT_EQ(label, targets_label(*jumps[1]));
+    EXPECT_FALSE(targets_system_call(*jumps[0]));
+    EXPECT_TRUE(targets_system_call(*jumps[2]));
+    EXPECT_EQ(nullptr, transfer_target_entry(*jumps[3]));
+    // "nowhere" was met, not defined; defining it now is seen at once.
+    const symbol_entry* defined = symbols.insert(SYMBOL_LABEL, "nowhere", "RA_nowhere", nullptr);
+    EXPECT_EQ(defined, transfer_target_entry(*jumps[3]));
+    EXPECT_EQ(later_id, symbols.intern("later"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // the spelling first written, through the table's growth.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "core/text_arena.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
@@ -34,6 +36,33 @@ TEST(SymbolTable, NamesStayAsWrittenWhileTheTableGrows) {
         EXPECT_EQ(nullptr, table.lookup(fold ? "Shorter" : "SHORT"));
         table.clear();
         EXPECT_EQ(nullptr, table.lookup("Short"));
+    }
+}
+
+// A name met in a use before its definition has its id from then on; the
+// record counts as defined, under the definition's spelling, only once the
+// definition comes. A text that was interned remembers its id.
+TEST(SymbolTable, ANameUsedBeforeItsDefinitionKeepsItsId) {
+    for (const bool fold : {false, true}) {
+        symbol_table table;
+        table.fold_case_of_names(fold);
+        const std::uint32_t system = table.insert(SYMBOL_SYSTEM_CALL, "CLEARLCD", "x", nullptr)->id;
+        const item_text used = item_texts.store(fold ? "LATER" : "Later");
+        const std::uint32_t id = table.intern(used);
+        EXPECT_EQ(system + 1, id) << fold;
+        EXPECT_EQ(id, table.intern(fold ? "later" : "Later")) << fold;
+        EXPECT_EQ(nullptr, table.entry(id)) << fold;
+        EXPECT_EQ(nullptr, table.lookup("Later")) << fold;
+        EXPECT_EQ(nullptr, table.lookup(used)) << fold;
+        const symbol_entry* defined = table.insert(SYMBOL_LABEL, "Later", "RA_Later", nullptr);
+        EXPECT_EQ(id, defined->id) << fold;
+        EXPECT_EQ(defined, table.entry(id)) << fold;
+        EXPECT_EQ(defined, table.lookup(used)) << fold;
+        EXPECT_EQ("Later", defined->name) << fold;
+        EXPECT_EQ(id + 1, table.intern("Other")) << fold;
+        table.clear();
+        EXPECT_EQ(nullptr, table.lookup(used)) << fold;
+        EXPECT_EQ(0u, table.intern("Other")) << fold;
     }
 }
 

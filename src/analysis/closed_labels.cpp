@@ -20,14 +20,6 @@ bool goes_to_target(const source_item& item) {
     return m == MNEMONIC_JP || m == MNEMONIC_JR || m == MNEMONIC_CALL || m == MNEMONIC_DJNZ;
 }
 
-bool is_plain_name(std::string_view name) {
-    if (name.empty() || !is_name_start(name.front())) return false;
-    for (char c : name) {
-        if (!is_name_char(c)) return false;
-    }
-    return true;
-}
-
 // The state beside the labels still taken for closed (closed_label set).
 struct closed_label_scan {
     std::unordered_set<const source_item*> jumped_to;
@@ -58,8 +50,7 @@ struct closed_label_scan {
         if (goes_to_target(item)) {
             const bool conditional = effect_of(item).conditional;
             const item_text target = transfer_target(item, conditional);
-            const operand_shape& shape = transfer_target_shape(item, conditional);
-            if (const source_item* label = targets_label(target, shape)) {
+            if (const source_item* label = targets_label(item)) {
                 jumped_to.insert(label);
                 open_named(conditional ? item.operand1 : item.operand2);
                 return;

@@ -31,7 +31,7 @@ flag_effect classify_flag_effect(const source_item& item) {
     // The support library's flags overwrite the program's instead of
     // carrying them away.
     if ((effect.transfer == TRANSFER_JUMP || effect.transfer == TRANSFER_CALL) &&
-        targets_system_call(item.operand1, item.shape1)) {
+        targets_system_call(item)) {
         return flag_effect{FLAGS_ALL, 0, 0};
     }
     flag_effect flags;

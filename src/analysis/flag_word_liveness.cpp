@@ -50,12 +50,10 @@ word_use use_of(const source_item& item) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const item_text target = transfer_target(item, conditional);
-    const operand_shape& shape = transfer_target_shape(item, conditional);
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.
-    if (conditional && targets_system_call(target, shape)) return use;
-    use.target = item.operand_patched ? nullptr : targets_label(target, shape);
+    if (conditional && targets_system_call(item)) return use;
+    use.target = item.operand_patched ? nullptr : targets_label(item);
     if (!use.target) {
         use.flow = FLOW_ANYWHERE;
     } else if (effect.transfer == TRANSFER_CALL) {

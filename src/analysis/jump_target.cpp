@@ -3,7 +3,9 @@
 #include <string>
 
 #include "expr/linear_expr.h"
+#include "expr/z80_atoms.h"
 #include "symbols/symbol_table.h"
+#include "z80/effects.h"
 #include "z80/operand.h"
 
 namespace zedmorph {
@@ -37,6 +39,26 @@ bool targets_system_call(item_text operand, const operand_shape& shape) {
 
 const source_item* targets_label(item_text operand, const operand_shape& shape) {
     const symbol_entry* entry = target_entry(operand, shape);
+    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
+    return entry->item;
+}
+
+const symbol_entry* transfer_target_entry(const source_item& item) {
+    const bool conditional = effect_of(item).conditional;
+    const item_text& operand = conditional ? item.operand2 : item.operand1;
+    // A name as it stands was interned when it was read, and its text keeps
+    // the id.
+    if (is_plain_name(operand)) return find_symbol(operand);
+    return target_entry(operand, transfer_target_shape(item, conditional));
+}
+
+bool targets_system_call(const source_item& item) {
+    const symbol_entry* entry = transfer_target_entry(item);
+    return entry && entry->kind == SYMBOL_SYSTEM_CALL;
+}
+
+const source_item* targets_label(const source_item& item) {
+    const symbol_entry* entry = transfer_target_entry(item);
     if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
     return entry->item;
 }

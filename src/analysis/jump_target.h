@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/item_list.h"
+#include "symbols/symbol_table.h"
 
 namespace zedmorph {
 
@@ -21,6 +22,13 @@ const source_item* targets_label(std::string_view operand, const operand_shape& 
 // the passes that ask.
 bool targets_system_call(item_text operand, const operand_shape& shape);
 const source_item* targets_label(item_text operand, const operand_shape& shape);
+
+// The same for the transfer target of an instruction (after a condition
+// the second operand, else the first): a target read as a plain name was
+// interned when it was read and is found by the id its text keeps.
+bool targets_system_call(const source_item& item);
+const source_item* targets_label(const source_item& item);
+const symbol_entry* transfer_target_entry(const source_item& item);
 
 // The target of a transfer: after a condition the second operand, else the
 // first.

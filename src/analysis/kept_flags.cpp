@@ -33,11 +33,9 @@ flag_use transfer(const source_item& item, const instruction_effect& effect) {
         use.flow = conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN;
         return use;
     }
-    const item_text target = transfer_target(item, conditional);
-    const operand_shape& shape = transfer_target_shape(item, conditional);
-    if (!conditional && targets_system_call(target, shape)) return {GROUP_NONE, GROUP_ALL};
+    if (!conditional && targets_system_call(item)) return {GROUP_NONE, GROUP_ALL};
     use.flow = FLOW_ANYWHERE;
-    if (const source_item* label = targets_label(target, shape)) {
+    if (const source_item* label = targets_label(item)) {
         use.target = label;
         if (effect.transfer == TRANSFER_CALL) {
             use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;

@@ -112,11 +112,17 @@ source_item* instruction_from(source_item* item) {
 
 // The label item that a jump, call or djnz names, or none: a jump through
 // a pair, to the library or to a number leaves the program's paths.
+// A register there is read as no name at all.
 source_item* target_label(const source_item& item) {
-    const bool conditional = effect_of(item).conditional;
-    const item_text operand = transfer_target(item, conditional);
-    const std::string name = operand_text(transfer_target_shape(item, conditional), operand);
-    const symbol_entry* entry = name == operand.view() ? find_symbol(operand) : find_symbol(name);
+    const symbol_entry* entry = nullptr;
+    switch (transfer_target_shape(item, effect_of(item).conditional).kind) {
+    case OPERAND_REG8: case OPERAND_REG16: case OPERAND_AF: case OPERAND_SP:
+        entry = find_symbol(std::string_view());
+        break;
+    default:
+        entry = transfer_target_entry(item);
+        break;
+    }
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 

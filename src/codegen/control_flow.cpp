@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/jump_target.h"
 #include "codegen/families.h"
 #include "codegen/fast_forms.h"
 #include "codegen/frame.h"
@@ -19,6 +20,7 @@
 #include "expr/rom_address.h"
 #include "symbols/symbol_table.h"
 #include "z80/conditions.h"
+#include "z80/effects.h"
 
 namespace zedmorph {
 
@@ -172,11 +174,10 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
     if (is_location_relative(target)) return false;
 
     const std::string written = target;
-    // A target that is its operand as written is looked up once for all
-    // the passes that met it.
-    const item_text& operand = conditional ? item.operand2 : item.operand1;
-    const symbol_entry* entry = written == operand.view() ? find_symbol(operand)
-                                                          : find_symbol(written);
+    // The target was resolved when the instruction was read.
+    const symbol_entry* entry = conditional == effect_of(item).conditional
+                                    ? transfer_target_entry(item)
+                                    : find_symbol(written);
     const int kind = entry ? entry->kind : 0;
     if (entry) target = entry->value;
     if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) {

@@ -6,7 +6,7 @@ namespace zedmorph {
 
 namespace {
 
-// Longer texts seldom repeat; the slots cost 8 bytes each.
+// Longer texts seldom repeat; the slots cost 16 bytes each.
 constexpr std::size_t shared_text_limit = 48;
 constexpr std::size_t recent_slots = 1 << 14;
 
@@ -35,9 +35,10 @@ item_text text_arena::store(std::string_view text) {
     if (text.empty()) return item_text{};
     if (text.size() > shared_text_limit) return append(text);
     if (recent_.empty()) recent_.resize(recent_slots);
-    item_text& slot = recent_[std::hash<std::string_view>{}(text) & (recent_slots - 1)];
-    if (slot.view() != text) slot = append(text);
-    return slot;
+    const std::size_t hash = std::hash<std::string_view>{}(text);
+    recent_text& slot = recent_[hash & (recent_slots - 1)];
+    if (slot.hash != hash || slot.text.view() != text) slot = recent_text{hash, append(text)};
+    return slot.text;
 }
 
 item_text text_arena::append(std::string_view text) {

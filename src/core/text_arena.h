@@ -144,17 +144,25 @@ private:
 class text_arena {
 public:
     item_text store(std::string_view text);
+    // The same for a text known to be new (a name the symbol table has not
+    // met): no copy of it is looked for, and the empty text is stored too.
+    item_text append(std::string_view text);
     void clear();
     // The bytes held by the blocks, for the benchmark's accounting.
     std::size_t reserved() const { return chars_.reserved(); }
 
 private:
     static item_text place(char* start, std::string_view text, bool is_long);
-    item_text append(std::string_view text);
     char_blocks chars_;
     // Short texts stored lately, by hash: mnemonics, registers and most
     // operands and lines repeat, and are stored once while they stay here.
-    std::vector<item_text> recent_;
+    // The hash stands beside each, so that a text that only shares its slot
+    // is told apart without reading the older text, long out of the cache.
+    struct recent_text {
+        std::size_t hash = 0;
+        item_text text;
+    };
+    std::vector<recent_text> recent_;
 };
 
 inline text_arena item_texts;

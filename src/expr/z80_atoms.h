@@ -26,6 +26,15 @@ inline bool is_name_start(char c) {
 
 inline bool is_name_char(char c) { return is_name_start(c) || is_decimal_digit(c); }
 
+// A text that is one name and nothing else.
+inline bool is_plain_name(std::string_view text) {
+    if (text.empty() || !is_name_start(text.front())) return false;
+    for (char c : text) {
+        if (!is_name_char(c)) return false;
+    }
+    return true;
+}
+
 // The dialect's assemblers also take ".", "?" and "@" in names (local labels,
 // the library's entries such as ti85lib2@0005); the output's spelling must
 // carry such a name whole.

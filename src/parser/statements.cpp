@@ -6,6 +6,7 @@
 #include "core/blanks.h"
 #include "core/item_list.h"
 #include "core/output.h"
+#include "expr/z80_atoms.h"
 #include "parser/define_substitution.h"
 #include "parser/directives.h"
 #include "parser/lexer.h"
@@ -14,6 +15,7 @@
 #include "parser/source_file.h"
 #include "symbols/macros.h"
 #include "symbols/symbol_table.h"
+#include "z80/effects.h"
 #include "z80/instruction.h"
 
 namespace zedmorph {
@@ -67,6 +69,16 @@ void expand_and_parse(const std::string& use, std::string_view after) {
     --nesting.expansion_depth;
 }
 
+// A jump's or call's target written as a plain name is interned as it is
+// read: its text keeps the name's id for every pass that follows control,
+// and for the translator.
+void intern_transfer_target(const source_item& item) {
+    const instruction_effect effect = effect_of(item);
+    if (effect.transfer == TRANSFER_NONE) return;
+    const item_text& target = effect.conditional ? item.operand2 : item.operand1;
+    if (is_plain_name(target)) symbols.intern(target);
+}
+
 }  // namespace
 
 void parse_statements(std::string_view text, bool user_macros) {
@@ -108,7 +120,8 @@ void parse_statement(std::string_view text, bool user_macros) {
         copy_operand(operands, after_first, operand2);
     }
     // A statement beginning with a comma has no mnemonic and makes no item.
-    if (!mnemonic.empty()) append_instruction(mnemonic, operand1, operand2);
+    if (mnemonic.empty()) return;
+    intern_transfer_target(*append_instruction(mnemonic, operand1, operand2));
 }
 
 }  // namespace zedmorph

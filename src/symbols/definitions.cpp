@@ -36,7 +36,9 @@ void init_symbols() {
 }
 
 void define_symbol(int kind, std::string_view name, std::string_view value, source_item* item) {
-    if (find_symbol(name)) return;
+    // The name is searched for once, defined or not.
+    const std::uint32_t id = symbols.intern(name);
+    if (symbols.entry(id)) return;
     if (options.zkart3dhack != HACK_OFF && equals_nocase(name, "marker")) {
         // "marker" becomes the byte after a label "marker2" standing in its place.
         item_remove(item_list.tail);
@@ -45,7 +47,7 @@ void define_symbol(int kind, std::string_view name, std::string_view value, sour
         item_append(ITEM_EQUATE, "marker", "marker2+1", "");
         return;
     }
-    symbols.insert(kind, name, value, item);
+    symbols.define(id, kind, name, value, item);
 }
 
 source_item* define_label(std::string name) {

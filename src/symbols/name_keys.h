@@ -19,6 +19,10 @@ public:
         return fold_ ? fold_text(name) : std::string(name);
     }
 
+    // `name` as keyed: itself, or folded into a buffer kept between calls
+    // (valid until the next call).
+    std::string_view key_of(std::string_view name) const { return fold_ ? folded(name) : name; }
+
     // The entry of `map` under `name`'s key, or none. Asked for most
     // operands: the folded key is made in a buffer kept between calls.
     template <class Map>

@@ -1,75 +1,117 @@
 // The table of every name a program can use: labels, equates and the
 // predefined system-call names. Names are looked up exactly as written
 // (letter case counts), or, under the option nocase, regardless of case.
+//
+// Each name has an id, a dense index into the table's records, given the
+// first time the name is met, defined or not: an item keeps the id of the
+// name it uses, and the passes read the record by index instead of hashing
+// the text again.
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/item_list.h"
-#include "core/text_map.h"
+#include "core/text_arena.h"
 #include "symbols/name_keys.h"
 
 namespace zedmorph {
 
-enum symbol_kind : int {
+enum symbol_kind : std::int8_t {
+    SYMBOL_UNDEFINED = -1,   // met in a use, not (yet) defined
     SYMBOL_EQUATE = 0,       // value: the expression text after "="
     SYMBOL_SYSTEM_CALL = 1,  // value: the support-library entry name
     SYMBOL_LABEL = 2,        // value: "RA_" and the label's name
 };
 
-// The name is kept once: it is the table's key, unless names are folded,
-// when the table keeps the spelling first written beside its key.
+// The key is the name as written, or folded under nocase, when the name is
+// the spelling first defined; both live in the table's own arena.
 struct symbol_entry {
-    int kind = SYMBOL_EQUATE;
-    std::uint32_t id = 0;  // its place among the table's entries
-    std::string_view name;
+    item_text key;
+    item_text name;
     std::string value;
     source_item* item = nullptr;  // a label's ITEM_LABEL item; not owned
+    std::uint32_t id = 0;         // its place among the table's records
+    std::int8_t kind = SYMBOL_UNDEFINED;
 };
 
-// Entries stay where they are made (the map's nodes do not move), so that
-// the program list and the translator may keep pointers to them.
+// Records stay where they are made, so that the program list and the
+// translator may keep pointers to them. The index from names to ids is one
+// flat array of slots (open addressing), so that finding a name costs a
+// slot and its key rather than a chain of separately allocated nodes.
 class symbol_table {
 public:
-    // Adds an entry; a later insertion of the same name replaces its fields.
+    symbol_table() : generation_(++clock_), changes_(generation_) {}
+
+    // The id of `name`; a name not met before gets an undefined record.
+    std::uint32_t intern(std::string_view name);
+    // The same for a text of the program, which remembers the id.
+    std::uint32_t intern(item_text name);
+    // The record of an id, when its name is defined.
+    symbol_entry* entry(std::uint32_t id) {
+        symbol_entry& record = record_of(id);
+        return record.kind == SYMBOL_UNDEFINED ? nullptr : &record;
+    }
+    // Defines a name; a later insertion of the same name replaces its fields.
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
-                         source_item* item);
+                         source_item* item) {
+        return define(intern(name), kind, name, value, item);
+    }
+    // The same for the name of an id, written `name`.
+    symbol_entry* define(std::uint32_t id, int kind, std::string_view name,
+                         std::string_view value, source_item* item);
     symbol_entry* lookup(std::string_view name);
-    // The same, for a text of the program: what is found is remembered with
-    // the text until the table changes, so that the many passes that meet a
-    // name (a jump target, above all) do not search the table again.
+    // The same, for a text of the program: the id found is remembered with
+    // the text until the table is cleared (what is not found, until the
+    // table changes), so that the passes that meet a name do not search the
+    // table again.
     symbol_entry* lookup(item_text name);
     // An entry whose name differs from `name` in case at most, if any. The
     // spellings are gathered at the first call, so that the many insertions
     // of the parse do not pay for them.
     symbol_entry* lookup_any_case(std::string_view name);
-    void clear() {
-        entries_.clear();
-        by_id_.clear();
-        spellings_.clear();
-        keys_.clear();
-        spellings_gathered_ = false;
-        changes_ = ++clock_;
-    }
+    void clear();
     // From now on names match regardless of case; set while the table is
     // empty.
     void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
-    // Moves on with every insertion and clearing, and never goes back: what
+    // Moves on with every definition and clearing, and never goes back: what
     // is worked out from the table holds while this stays the same.
     std::uint64_t changes() const { return changes_; }
 
 private:
-    text_map<symbol_entry> entries_;
-    std::vector<symbol_entry*> by_id_;
-    // Under folding, the names as first written (a deque does not move
-    // them as it grows).
-    std::deque<std::string> spellings_;
+    // A slot holds an id plus one (zero: empty), the high half of its key's
+    // hash, which settles most mismatches, and the key itself, so that
+    // finding a name reads the slot and the key but not the record.
+    struct slot {
+        std::uint32_t tag = 0;
+        std::uint32_t id_plus_one = 0;
+        item_text key;
+    };
+    // The records in chunks that are filled and never moved: one index
+    // into a short list of chunks, where a deque would read a long map of
+    // small blocks first.
+    static constexpr unsigned chunk_bits = 10;
+    static constexpr std::uint32_t chunk_size = 1u << chunk_bits;
+    symbol_entry& record_of(std::uint32_t id) {
+        return chunks_[id >> chunk_bits][id & (chunk_size - 1)];
+    }
+    // The slot of `key`, or the empty slot where it would go.
+    slot& slot_of(std::string_view key, std::uint64_t hash);
+    // The id of `name`, if the table has met it.
+    bool find_id(std::string_view name, std::uint32_t& id);
+    void grow_slots();
+
+    std::vector<slot> slots_;
+    std::vector<std::unique_ptr<symbol_entry[]>> chunks_;
+    std::uint32_t count_ = 0;
+    text_arena names_;
     name_keys keys_;
     bool spellings_gathered_ = false;
+    // Moves on with every clearing only: an id stays the name's until then.
+    std::uint64_t generation_ = 0;
     std::uint64_t changes_ = 0;
     // One clock for every table, so that no two tables, and no two states of
     // one, stamp what a text remembers alike.

@@ -1,5 +1,10 @@
 #include "z80/effects.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
 #include "z80/conditions.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
@@ -113,6 +118,19 @@ constexpr effect_row rows[] = {
     {MNEMONIC_RETI, ANY, {NONE, NONE, NONE, false, false, true, TRANSFER_INTERRUPT_RETURN}},
 };
 
+// Where the rows of each mnemonic begin (past the last row for one without
+// any), so that the passes, which ask for every instruction again and
+// again, skip the rows of the others.
+static_assert(std::size(rows) < 256);
+constexpr std::array<std::uint8_t, 256> first_rows = [] {
+    std::array<std::uint8_t, 256> first{};
+    first.fill(static_cast<std::uint8_t>(std::size(rows)));
+    for (std::size_t i = std::size(rows); i-- > 0;) {
+        first[rows[i].mnemonic] = static_cast<std::uint8_t>(i);
+    }
+    return first;
+}();
+
 bool passes(shape_test test, const operand_shape& first) {
     const bool high_byte = first.kind == OPERAND_REG8 && first.part == PART_HIGH;
     switch (test) {
@@ -130,7 +148,8 @@ bool passes(shape_test test, const operand_shape& first) {
 }  // namespace
 
 instruction_effect effect_of(const source_item& item) {
-    for (const effect_row& row : rows) {
+    for (std::size_t i = first_rows[item.mnemonic]; i < std::size(rows); ++i) {
+        const effect_row& row = rows[i];
         if (row.mnemonic != item.mnemonic || !passes(row.test, item.shape1)) continue;
         instruction_effect effect = row.effect;
         const bool may_have_condition = effect.transfer == TRANSFER_JUMP ||
