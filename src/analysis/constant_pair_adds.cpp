@@ -1,22 +1,13 @@
 #include "analysis/constant_pair_adds.h"
 
+#include "analysis/adjacent_instructions.h"
+
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
 
 namespace zedmorph {
 
 namespace {
-
-// The instruction right before or after, with nothing but source lines and
-// comments between: control may come in at a label, and data is no code.
-const source_item* adjacent_instruction(const source_item* item, bool forward) {
-    for (const source_item* other = forward ? item->next : item->prev; other;
-         other = forward ? other->next : other->prev) {
-        if (other->kind == ITEM_INSTRUCTION) return other;
-        if (other->kind != ITEM_COMMENT) return nullptr;
-    }
-    return nullptr;
-}
 
 bool moves_pair(const source_item* item, mnemonic_id mnemonic, int reg) {
     return item && item->mnemonic == mnemonic && !item->operand_patched &&
@@ -28,9 +19,9 @@ const source_item* pushed_constant_add_from(const source_item* push) {
     if (!push || push->mnemonic != MNEMONIC_PUSH || push->shape1.kind != OPERAND_REG16) {
         return nullptr;
     }
-    const source_item* load = adjacent_instruction(push, true);
-    const source_item* add = load ? adjacent_instruction(load, true) : nullptr;
-    const source_item* pop = add ? adjacent_instruction(add, true) : nullptr;
+    const source_item* load = adjacent_instruction_after(*push);
+    const source_item* add = load ? adjacent_instruction_after(*load) : nullptr;
+    const source_item* pop = add ? adjacent_instruction_after(*add) : nullptr;
     if (!add || constant_load_added(*add) != load) return nullptr;
     const int borrowed = push->shape1.reg;
     if (load->shape1.reg != borrowed || !moves_pair(pop, MNEMONIC_POP, borrowed)) return nullptr;
@@ -44,7 +35,7 @@ const source_item* constant_load_added(const source_item& add) {
         add.shape2.kind != OPERAND_REG16 || add.shape1.reg == add.shape2.reg) {
         return nullptr;
     }
-    const source_item* load = adjacent_instruction(&add, false);
+    const source_item* load = adjacent_instruction_before(add);
     if (!moves_pair(load, MNEMONIC_LD, add.shape2.reg)) return nullptr;
     return load->shape2.kind == OPERAND_VALUE ? load : nullptr;
 }
@@ -54,7 +45,7 @@ const source_item* pushed_constant_add(const source_item& item) {
     const source_item* push = &item;
     for (int place = 0; place < 4 && push; ++place) {
         if (const source_item* add = pushed_constant_add_from(push)) return add;
-        push = adjacent_instruction(push, false);
+        push = adjacent_instruction_before(*push);
     }
     return nullptr;
 }
