@@ -24,43 +24,53 @@ const source_item* targets_label(std::string_view operand, const operand_shape& 
 namespace {
 
 // Most operands are the target's name as it stands, which the table
-// remembers once found.
-const symbol_entry* target_entry(item_text operand, const operand_shape& shape) {
+// remembers once found. The passes ask only the kind and the label item,
+// which the table keeps by id apart from its records.
+bool target_id(item_text operand, const operand_shape& shape, std::uint32_t& id) {
     const std::string name = jump_target_text(operand, shape);
-    return name == operand.view() ? find_symbol(operand) : find_symbol(name);
+    return name == operand.view() ? symbols.defined_id(operand, id) : symbols.defined_id(name, id);
+}
+
+const source_item* label_of(bool found, std::uint32_t id) {
+    return found && symbols.kind_of(id) == SYMBOL_LABEL ? symbols.item_of(id) : nullptr;
 }
 
 }  // namespace
 
+// A name as it stands was interned when it was read, and its text keeps
+// the id.
+bool transfer_target_id(const source_item& item, std::uint32_t& id) {
+    const bool conditional = effect_of(item).conditional;
+    const item_text& operand = conditional ? item.operand2 : item.operand1;
+    if (is_plain_name(operand)) return symbols.defined_id(operand, id);
+    return target_id(operand, transfer_target_shape(item, conditional), id);
+}
+
 bool targets_system_call(item_text operand, const operand_shape& shape) {
-    const symbol_entry* entry = target_entry(operand, shape);
-    return entry && entry->kind == SYMBOL_SYSTEM_CALL;
+    std::uint32_t id = 0;
+    return target_id(operand, shape, id) && symbols.kind_of(id) == SYMBOL_SYSTEM_CALL;
 }
 
 const source_item* targets_label(item_text operand, const operand_shape& shape) {
-    const symbol_entry* entry = target_entry(operand, shape);
-    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
-    return entry->item;
+    std::uint32_t id = 0;
+    const bool found = target_id(operand, shape, id);
+    return label_of(found, id);
 }
 
 const symbol_entry* transfer_target_entry(const source_item& item) {
-    const bool conditional = effect_of(item).conditional;
-    const item_text& operand = conditional ? item.operand2 : item.operand1;
-    // A name as it stands was interned when it was read, and its text keeps
-    // the id.
-    if (is_plain_name(operand)) return find_symbol(operand);
-    return target_entry(operand, transfer_target_shape(item, conditional));
+    std::uint32_t id = 0;
+    return transfer_target_id(item, id) ? symbols.entry(id) : nullptr;
 }
 
 bool targets_system_call(const source_item& item) {
-    const symbol_entry* entry = transfer_target_entry(item);
-    return entry && entry->kind == SYMBOL_SYSTEM_CALL;
+    std::uint32_t id = 0;
+    return transfer_target_id(item, id) && symbols.kind_of(id) == SYMBOL_SYSTEM_CALL;
 }
 
 const source_item* targets_label(const source_item& item) {
-    const symbol_entry* entry = transfer_target_entry(item);
-    if (!entry || entry->kind != SYMBOL_LABEL) return nullptr;
-    return entry->item;
+    std::uint32_t id = 0;
+    const bool found = transfer_target_id(item, id);
+    return label_of(found, id);
 }
 
 item_text transfer_target(const source_item& item, bool conditional) {

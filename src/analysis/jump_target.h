@@ -2,6 +2,7 @@
 // follow control through the program.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/item_list.h"
@@ -29,6 +30,9 @@ const source_item* targets_label(item_text operand, const operand_shape& shape);
 bool targets_system_call(const source_item& item);
 const source_item* targets_label(const source_item& item);
 const symbol_entry* transfer_target_entry(const source_item& item);
+// The id of the defined name a transfer targets, if any, for a pass that
+// reads the table's facts by id (symbol_table::kind_of, item_of).
+bool transfer_target_id(const source_item& item, std::uint32_t& id);
 
 // The target of a transfer: after a condition the second operand, else the
 // first.

@@ -119,9 +119,11 @@ source_item* target_label(const source_item& item) {
     case OPERAND_REG8: case OPERAND_REG16: case OPERAND_AF: case OPERAND_SP:
         entry = find_symbol(std::string_view());
         break;
-    default:
-        entry = transfer_target_entry(item);
-        break;
+    default: {
+        std::uint32_t id = 0;
+        const bool found = transfer_target_id(item, id);
+        return found && symbols.kind_of(id) == SYMBOL_LABEL ? symbols.item_of(id) : nullptr;
+    }
     }
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }

@@ -1,52 +1,88 @@
 #include "symbols/symbol_table.h"
 
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace zedmorph {
 
 namespace {
 
-std::uint64_t hash_of(std::string_view key) { return std::hash<std::string_view>{}(key); }
+constexpr std::size_t packed_length = sizeof(std::uint64_t);
+constexpr std::uint32_t length_bits = 0xF;
+static_assert(sizeof(item_text) == sizeof(std::uint64_t) && std::is_trivially_copyable_v<item_text>);
 
-std::uint32_t tag_of(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+// A key's first slot follows from its tag alone, so that the slots can be
+// moved to a larger table without reading a key again.
+std::size_t home_of(std::uint32_t tag, std::size_t mask) {
+    return static_cast<std::size_t>((std::uint64_t{tag >> 4} * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
 
 }  // namespace
 
-symbol_table::slot& symbol_table::slot_of(std::string_view key, std::uint64_t hash) {
+symbol_table::probe::probe(std::string_view text)
+    : key(text) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(text);
+    const std::size_t length = text.size() < length_bits ? text.size() : length_bits;
+    tag = (static_cast<std::uint32_t>(hash >> 32) & ~length_bits) | static_cast<std::uint32_t>(length);
+    if (text.size() <= packed_length) std::memcpy(&packed, text.data(), text.size());
+}
+
+symbol_table::slot symbol_table::slot_for(const probe& wanted, std::uint32_t id) const {
+    slot made{wanted.tag, id + 1, wanted.packed};
+    if (wanted.key.size() > packed_length) {
+        const item_text key = chunks_[id >> chunk_bits][id & (chunk_size - 1)].key;
+        std::memcpy(&made.key, &key, sizeof key);
+    }
+    return made;
+}
+
+// The tag holds the length up to 15, so that a short key whose tag matches
+// is as long as the one sought; a longer one is compared in the arena.
+symbol_table::slot& symbol_table::slot_of(const probe& wanted) {
     const std::size_t mask = slots_.size() - 1;
-    const std::uint32_t tag = tag_of(hash);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const bool is_packed = wanted.key.size() <= packed_length;
+    for (std::size_t i = home_of(wanted.tag, mask);; i = (i + 1) & mask) {
         slot& place = slots_[i];
         if (place.id_plus_one == 0) return place;
-        if (place.tag == tag && place.key == key) return place;
+        if (place.tag != wanted.tag) continue;
+        if (is_packed) {
+            if (place.key == wanted.packed) return place;
+            continue;
+        }
+        item_text key;
+        std::memcpy(static_cast<void*>(&key), &place.key, sizeof key);
+        if (key == wanted.key) return place;
     }
 }
 
 bool symbol_table::find_id(std::string_view name, std::uint32_t& id) {
     if (slots_.empty()) return false;
-    const std::string_view key = keys_.key_of(name);
-    const slot& place = slot_of(key, hash_of(key));
+    const slot& place = slot_of(probe(keys_.key_of(name)));
     if (place.id_plus_one == 0) return false;
     id = place.id_plus_one - 1;
     return true;
 }
 
 // At most half the slots are taken, so that a search ends soon at an empty
-// one; the keys are read in the order they were stored.
+// one. The keys differ, so each slot moves to the first free one from its
+// home, without comparing keys.
 void symbol_table::grow_slots() {
-    slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, slot{});
-    for (std::uint32_t id = 0; id < count_; ++id) {
-        const item_text key = record_of(id).key;
-        const std::uint64_t hash = hash_of(key);
-        slot_of(key, hash) = slot{tag_of(hash), id + 1, key};
+    std::vector<slot> taken(slots_.empty() ? 64 : slots_.size() * 2);
+    taken.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const slot& place : taken) {
+        if (place.id_plus_one == 0) continue;
+        std::size_t i = home_of(place.tag, mask);
+        while (slots_[i].id_plus_one != 0) i = (i + 1) & mask;
+        slots_[i] = place;
     }
 }
 
 std::uint32_t symbol_table::intern(std::string_view name) {
-    const std::string_view key = keys_.key_of(name);
-    const std::uint64_t hash = hash_of(key);
+    const probe wanted(keys_.key_of(name));
     if (!slots_.empty()) {
-        const slot& place = slot_of(key, hash);
+        const slot& place = slot_of(wanted);
         if (place.id_plus_one != 0) return place.id_plus_one - 1;
     }
     if (2 * (static_cast<std::size_t>(count_) + 1) > slots_.size()) grow_slots();
@@ -56,9 +92,11 @@ std::uint32_t symbol_table::intern(std::string_view name) {
     const std::uint32_t id = count_++;
     symbol_entry& record = record_of(id);
     record.id = id;
-    record.key = names_.append(key);
+    record.key = names_.append(wanted.key);
     record.name = record.key;
-    slot_of(record.key, hash) = slot{tag_of(hash), id + 1, record.key};
+    kinds_.push_back(SYMBOL_UNDEFINED);
+    items_.push_back(nullptr);
+    slot_of(wanted) = slot_for(wanted, id);
     return id;
 }
 
@@ -75,10 +113,12 @@ symbol_entry* symbol_table::define(std::uint32_t id, int kind, std::string_view 
     if (spellings_gathered_) keys_.remember(name);
     symbol_entry& entry = record_of(id);
     // A name used before its definition takes the spelling of the definition.
-    if (entry.kind == SYMBOL_UNDEFINED && entry.name != name) entry.name = names_.append(name);
+    if (kinds_[id] == SYMBOL_UNDEFINED && entry.name != name) entry.name = names_.append(name);
     entry.kind = static_cast<std::int8_t>(kind);
     entry.value = value;
     entry.item = item;
+    kinds_[id] = entry.kind;
+    items_[id] = item;
     return &entry;
 }
 
@@ -90,28 +130,33 @@ symbol_entry* symbol_table::lookup(std::string_view name) {
 // A name met is remembered as its id plus one, under the table's
 // generation; a name never met as zero, under the table's changes. A stamp
 // of zero (the clock come round) remembers nothing.
-symbol_entry* symbol_table::lookup(item_text name) {
+bool symbol_table::defined_id(item_text name, std::uint32_t& id) {
     const auto generation = static_cast<std::uint32_t>(generation_);
     const auto changes = static_cast<std::uint32_t>(changes_);
     std::uint32_t remembered = 0;
     if (generation != 0 && name.recall(generation, remembered) && remembered != 0) {
-        return entry(remembered - 1);
+        id = remembered - 1;
+        return kinds_[id] != SYMBOL_UNDEFINED;
     }
-    if (changes != 0 && name.recall(changes, remembered) && remembered == 0) return nullptr;
-    std::uint32_t id = 0;
+    if (changes != 0 && name.recall(changes, remembered) && remembered == 0) return false;
     if (!find_id(name.view(), id)) {
         if (changes != 0) name.remember(changes, 0);
-        return nullptr;
+        return false;
     }
     if (generation != 0 && id < 0xFFFFFFFFu) name.remember(generation, id + 1);
-    return entry(id);
+    return kinds_[id] != SYMBOL_UNDEFINED;
+}
+
+symbol_entry* symbol_table::lookup(item_text name) {
+    std::uint32_t id = 0;
+    return defined_id(name, id) ? &record_of(id) : nullptr;
 }
 
 symbol_entry* symbol_table::lookup_any_case(std::string_view name) {
     if (!spellings_gathered_) {
         for (std::uint32_t id = 0; id < count_; ++id) {
             const symbol_entry& record = record_of(id);
-            if (record.kind != SYMBOL_UNDEFINED) keys_.remember(record.name);
+            if (kinds_[id] != SYMBOL_UNDEFINED) keys_.remember(record.name);
         }
         spellings_gathered_ = true;
     }
@@ -123,6 +168,10 @@ void symbol_table::clear() {
     slots_.clear();
     slots_.shrink_to_fit();
     chunks_.clear();
+    kinds_.clear();
+    kinds_.shrink_to_fit();
+    items_.clear();
+    items_.shrink_to_fit();
     count_ = 0;
     names_.clear();
     keys_.clear();

@@ -52,9 +52,18 @@ public:
     std::uint32_t intern(item_text name);
     // The record of an id, when its name is defined.
     symbol_entry* entry(std::uint32_t id) {
-        symbol_entry& record = record_of(id);
-        return record.kind == SYMBOL_UNDEFINED ? nullptr : &record;
+        return kinds_[id] == SYMBOL_UNDEFINED ? nullptr : &record_of(id);
     }
+    // The id of a defined name, remembered with its text as `lookup` does.
+    bool defined_id(item_text name, std::uint32_t& id);
+    bool defined_id(std::string_view name, std::uint32_t& id) {
+        return find_id(name, id) && kinds_[id] != SYMBOL_UNDEFINED;
+    }
+    // What the passes that follow control ask of a name, kept by id apart
+    // from the records: a few bytes a name instead of a cache line, so that
+    // a pass over a program with many labels finds them in the cache.
+    int kind_of(std::uint32_t id) const { return kinds_[id]; }
+    source_item* item_of(std::uint32_t id) const { return items_[id]; }
     // Defines a name; a later insertion of the same name replaces its fields.
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item) {
@@ -82,13 +91,22 @@ public:
     std::uint64_t changes() const { return changes_; }
 
 private:
-    // A slot holds an id plus one (zero: empty), the high half of its key's
-    // hash, which settles most mismatches, and the key itself, so that
-    // finding a name reads the slot and the key but not the record.
+    // A slot holds an id plus one (zero: empty), a tag, which settles most
+    // mismatches, and the key itself: a key of up to 8 characters packed in
+    // the slot, a longer one as a pointer to its characters in the arena.
+    // Finding a short name reads the slot alone, neither the record nor the
+    // text, which on a large program lie anywhere in memory.
     struct slot {
-        std::uint32_t tag = 0;
+        std::uint32_t tag = 0;  // the high half of the key's hash, its length in the low 4 bits
         std::uint32_t id_plus_one = 0;
-        item_text key;
+        std::uint64_t key = 0;
+    };
+    // What a search compares each slot with.
+    struct probe {
+        std::string_view key;
+        std::uint32_t tag = 0;
+        std::uint64_t packed = 0;
+        probe(std::string_view text);
     };
     // The records in chunks that are filled and never moved: one index
     // into a short list of chunks, where a deque would read a long map of
@@ -99,13 +117,18 @@ private:
         return chunks_[id >> chunk_bits][id & (chunk_size - 1)];
     }
     // The slot of `key`, or the empty slot where it would go.
-    slot& slot_of(std::string_view key, std::uint64_t hash);
+    slot& slot_of(const probe& wanted);
+    // A slot for the record of `id`, which keeps its key.
+    slot slot_for(const probe& wanted, std::uint32_t id) const;
     // The id of `name`, if the table has met it.
     bool find_id(std::string_view name, std::uint32_t& id);
     void grow_slots();
 
     std::vector<slot> slots_;
     std::vector<std::unique_ptr<symbol_entry[]>> chunks_;
+    // Each record's kind and item, by id.
+    std::vector<std::int8_t> kinds_;
+    std::vector<source_item*> items_;
     std::uint32_t count_ = 0;
     text_arena names_;
     name_keys keys_;
