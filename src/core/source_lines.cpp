@@ -11,6 +11,13 @@ namespace {
 constexpr std::size_t shared_line_limit = 48;
 constexpr std::size_t recent_slots = 1 << 14;
 
+// Whether the NUL-ended stored line is the text, reading no further than
+// the text's length and its end.
+bool same_line(const char* stored, std::string_view text) {
+    if (text.empty()) return stored[0] == '\0';
+    return std::strncmp(stored, text.data(), text.size()) == 0 && stored[text.size()] == '\0';
+}
+
 }  // namespace
 
 const char* source_line_table::store(std::string_view text) {
@@ -26,10 +33,13 @@ void source_line_table::append(std::string_view text, source_origin origin) {
     if (text.size() > shared_line_limit) {
         chars = store(text);
     } else {
-        if (recent_.empty()) recent_.assign(recent_slots, nullptr);
-        const char*& slot = recent_[std::hash<std::string_view>{}(text) & (recent_slots - 1)];
-        if (!slot || std::string_view(slot) != text) slot = store(text);
-        chars = slot;
+        if (recent_.empty()) recent_.resize(recent_slots);
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        recent_line& slot = recent_[hash & (recent_slots - 1)];
+        if (!slot.text || slot.hash != hash || !same_line(slot.text, text)) {
+            slot = {hash, store(text)};
+        }
+        chars = slot.text;
     }
     if (lines_.empty() || lines_.back().size() == lines_.back().capacity()) {
         lines_.emplace_back().reserve(lines_per_block);

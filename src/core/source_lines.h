@@ -45,8 +45,14 @@ private:
     std::vector<origin_run> runs_;
     char_blocks chars_;
     // Short lines stored lately, by hash: blank lines, returns and the like
-    // repeat, and are stored once while they stay here.
-    std::vector<const char*> recent_;
+    // repeat, and are stored once while they stay here. The hash stands
+    // beside each, so that a line that only shares the slot is told apart
+    // without reading the older text.
+    struct recent_line {
+        std::size_t hash = 0;
+        const char* text = nullptr;
+    };
+    std::vector<recent_line> recent_;
     std::size_t size_ = 0;
 };
 
