@@ -22,7 +22,7 @@ bool same_line(const char* stored, std::string_view text) {
 
 const char* source_line_table::store(std::string_view text) {
     char* start = chars_.take(text.size() + 1);
-    std::memcpy(start, text.data(), text.size());
+    if (!text.empty()) std::memcpy(start, text.data(), text.size());
     start[text.size()] = '\0';
     return start;
 }

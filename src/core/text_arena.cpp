@@ -26,7 +26,7 @@ item_text text_arena::place(char* start, std::string_view text, bool is_long) {
         is_long ? item_text::long_mark : static_cast<std::uint32_t>(text.size());
     std::memcpy(start, &short_length, sizeof short_length);
     start += sizeof short_length;
-    std::memcpy(start, text.data(), text.size());
+    if (!text.empty()) std::memcpy(start, text.data(), text.size());
     start[text.size()] = '\0';
     return item_text{start};
 }

@@ -25,7 +25,7 @@ symbol_table::probe::probe(std::string_view text)
     const std::uint64_t hash = std::hash<std::string_view>{}(text);
     const std::size_t length = text.size() < length_bits ? text.size() : length_bits;
     tag = (static_cast<std::uint32_t>(hash >> 32) & ~length_bits) | static_cast<std::uint32_t>(length);
-    if (text.size() <= packed_length) std::memcpy(&packed, text.data(), text.size());
+    if (!text.empty() && text.size() <= packed_length) std::memcpy(&packed, text.data(), text.size());
 }
 
 symbol_table::slot symbol_table::slot_for(const probe& wanted, std::uint32_t id) const {
