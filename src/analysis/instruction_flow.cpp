@@ -1,9 +1,9 @@
 #include "analysis/instruction_flow.h"
 
-#include <algorithm>
 #include <functional>
-#include <utility>
 #include <vector>
+
+#include "core/item_numbers.h"
 
 namespace zedmorph {
 
@@ -24,23 +24,20 @@ bool goes_on_to_next(flow_kind flow) {
 instruction_flow build_instruction_flow(
     const std::function<flow_step(const source_item&)>& step_of) {
     instruction_flow graph;
-    // Each label with the index of the instruction it stands for, sorted by
-    // the label's address: found by halving, a flat list takes a third of a
-    // hash table's room. Made first, so that every target is found as its
-    // step is asked for and no list of target labels waits for the end.
-    using label_place = std::pair<const source_item*, flow_index>;
-    std::vector<label_place> label_position;
+    // Each label's instruction index, by the label's item number: a target
+    // costs one read of a flat list, where a search of a list sorted by
+    // address took some twenty reads into memory far larger than the caches.
+    // Made first, so that every target is found as its step is asked for.
+    const item_numbers numbers;
+    constexpr flow_index no_label = ~flow_index{0};
+    std::vector<flow_index> label_index(numbers.count() + 1, no_label);
     std::size_t instructions = 0;
     for (const source_item* item = item_list.head; item; item = item->next) {
         if (item->kind == ITEM_LABEL) {
-            label_position.emplace_back(item, static_cast<flow_index>(instructions));
+            label_index[numbers.number_of(item)] = static_cast<flow_index>(instructions);
         }
         if (item->kind == ITEM_INSTRUCTION) ++instructions;
     }
-    const auto by_label = [](const label_place& a, const label_place& b) {
-        return std::less<const source_item*>{}(a.first, b.first);
-    };
-    std::sort(label_position.begin(), label_position.end(), by_label);
     const auto end_index = static_cast<flow_index>(instructions);
     // Sized once: grown by doubling, the lists of a large program would
     // hold up to twice their room at the run's peak.
@@ -51,14 +48,13 @@ instruction_flow build_instruction_flow(
         if (item->kind != ITEM_INSTRUCTION) continue;
         graph.code.push_back(item);
         const flow_step step = step_of(*item);
-        const auto found = std::lower_bound(label_position.begin(), label_position.end(),
-                                            label_place{step.target, 0}, by_label);
-        const bool known =
-            step.target && found != label_position.end() && found->first == step.target;
+        const flow_index target =
+            step.target ? label_index[numbers.number_of(step.target)] : no_label;
+        const bool known = target != no_label;
         graph.flows.push_back(has_target(step.flow) && !known ? FLOW_ANYWHERE : step.flow);
-        graph.targets.push_back(known ? found->second : end_index);
+        graph.targets.push_back(known ? target : end_index);
     }
-    label_position = {};
+    label_index = {};
     const std::size_t end = graph.code.size();
     graph.after_call.assign(end + 1, false);
     // Counted first (the count for index t two places on), summed, then

@@ -9,6 +9,7 @@
 
 #include "analysis/jump_target.h"
 #include "core/item_list.h"
+#include "core/item_numbers.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"
 #include "z80/effects.h"
@@ -24,96 +25,50 @@ namespace {
 // its own words is no longer near its return address.
 constexpr int deepest_followed = 31;
 
-// A dense number for every item of the list, from where the pool keeps
-// it: the walk's state lives in a vector indexed by it, which a program of
-// many far jumps reads far faster than a map keyed by the item.
-class item_numbers {
-public:
-    item_numbers() {
-        std::size_t first = 0;
-        for (const auto& block : item_list.pool) {
-            if (!block.empty()) {
-                blocks_.push_back({reinterpret_cast<std::uintptr_t>(block.data()), block.size(), first});
-            }
-            first += block.size();
-        }
-        count_ = first;
-        std::sort(blocks_.begin(), blocks_.end(),
-                  [](const block_place& a, const block_place& b) { return a.start < b.start; });
-    }
-
-    std::size_t count() const { return count_; }
-
-    std::size_t number_of(const source_item* item) const {
-        const auto address = reinterpret_cast<std::uintptr_t>(item);
-        auto after = std::upper_bound(blocks_.begin(), blocks_.end(), address,
-                                      [](std::uintptr_t a, const block_place& b) { return a < b.start; });
-        const block_place& block = *(after - 1);
-        return block.first + (address - block.start) / sizeof(source_item);
-    }
-
-private:
-    struct block_place {
-        std::uintptr_t start;
-        std::size_t size;
-        std::size_t first;
-    };
-    std::vector<block_place> blocks_;
-    std::size_t count_ = 0;
+// What an instruction does to the depth, and where control goes on.
+enum stack_step : std::uint8_t {
+    STEP_ON,              // on to the next instruction, the depth as it was
+    STEP_CALL,            // the same: a call comes back with the stack as it was
+    STEP_PUSH,
+    STEP_POP,
+    STEP_EXCHANGE,        // an ex of registers
+    STEP_EXCHANGE_TOP,    // ex (sp),rr
+    STEP_INC_SP,
+    STEP_DEC_SP,
+    STEP_NEW_STACK,       // ld sp: nothing more is known of the path
+    STEP_RETURN,
+    STEP_RETURN_BRANCH,
+    STEP_JUMP,
+    STEP_BRANCH,          // to the target and on to the next
 };
 
-struct return_address_walk {
-    const item_numbers& numbers;
-    // Per item, the depths (bit n: n bytes above the return address) at
-    // which it has been reached.
-    std::vector<std::uint32_t> reached;
-    // The items reached, in the order first reached.
-    std::vector<source_item*> visited;
-    std::vector<std::pair<source_item*, int>> pending;
-
-    explicit return_address_walk(const item_numbers& numbering)
-        : numbers(numbering), reached(numbering.count(), 0) {}
-
-    std::uint32_t depths_of(const source_item* item) const { return reached[numbers.number_of(item)]; }
-
-    void visit(source_item* item, int depth) {
-        if (!item || depth < 0 || depth > deepest_followed) return;
-        std::uint32_t& depths = reached[numbers.number_of(item)];
-        const std::uint32_t bit = std::uint32_t{1} << depth;
-        if (depths & bit) return;
-        if (depths == 0) visited.push_back(item);
-        depths |= bit;
-        pending.emplace_back(item, depth);
+stack_step stack_step_of(const source_item& item) {
+    const bool on_sp = item.shape1.kind == OPERAND_SP;
+    switch (item.mnemonic) {
+    case MNEMONIC_PUSH: return STEP_PUSH;
+    case MNEMONIC_POP: return STEP_POP;
+    case MNEMONIC_EX: return equals_nocase(item.operand1, "(sp)") ? STEP_EXCHANGE_TOP : STEP_EXCHANGE;
+    case MNEMONIC_INC: return on_sp ? STEP_INC_SP : STEP_ON;
+    case MNEMONIC_DEC: return on_sp ? STEP_DEC_SP : STEP_ON;
+    case MNEMONIC_LD: return on_sp ? STEP_NEW_STACK : STEP_ON;
+    case MNEMONIC_RET: case MNEMONIC_RETI:
+        return item.operand1.empty() ? STEP_RETURN : STEP_RETURN_BRANCH;
+    case MNEMONIC_JP: case MNEMONIC_JR:
+        return effect_of(item).conditional ? STEP_BRANCH : STEP_JUMP;
+    case MNEMONIC_DJNZ: return STEP_BRANCH;
+    case MNEMONIC_CALL: return STEP_CALL;
+    default: return STEP_ON;
     }
-
-    // Forgets what was reached, at the cost of what was reached.
-    void restart() {
-        for (const source_item* item : visited) reached[numbers.number_of(item)] = 0;
-        visited.clear();
-        pending.clear();
-    }
-};
-
-// The instruction that runs at `item`, past labels, lines and equates; none
-// when data or the end of the program comes first.
-source_item* instruction_from(source_item* item) {
-    for (; item; item = item->next) {
-        switch (item->kind) {
-        case ITEM_INSTRUCTION:
-            return item;
-        case ITEM_DB_VALUE: case ITEM_DB_STRING: case ITEM_DW_VALUE:
-            return nullptr;
-        default:
-            break;
-        }
-    }
-    return nullptr;
 }
+
+// An instruction's place among the program's instructions.
+using instruction_index = std::uint32_t;
+constexpr instruction_index no_instruction = ~instruction_index{0};
 
 // The label item that a jump, call or djnz names, or none: a jump through
 // a pair, to the library or to a number leaves the program's paths.
 // A register there is read as no name at all.
-source_item* target_label(const source_item& item) {
+const source_item* target_label(const source_item& item) {
     const symbol_entry* entry = nullptr;
     switch (transfer_target_shape(item, effect_of(item).conditional).kind) {
     case OPERAND_REG8: case OPERAND_REG16: case OPERAND_AF: case OPERAND_SP:
@@ -128,78 +83,155 @@ source_item* target_label(const source_item& item) {
     return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 
-void take(source_item& item) { item.takes_return_address = RETURN_ADDRESS_TAKEN; }
+// The program's instructions as the walks see them, in a few bytes each:
+// the walks jump all over a large program, and reach these instead of the
+// items, a cache line each. Made in two sweeps over the list, in order, so
+// that what each target needs is read while the list is read anyway.
+struct stack_paths {
+    std::vector<source_item*> code;
+    std::vector<stack_step> steps;
+    // The instruction that runs next, and the one at a transfer's target:
+    // none when data or the end of the program comes first.
+    std::vector<instruction_index> next;
+    std::vector<instruction_index> target;
 
-// One step of a path: what the instruction does to the depth, and where
-// control goes on.
-void follow(return_address_walk& walk, source_item& item, int depth) {
-    source_item* const next = instruction_from(item.next);
-    const mnemonic_id mnemonic = item.mnemonic;
-    switch (mnemonic) {
-    case MNEMONIC_PUSH:
-        walk.visit(next, depth + 2);
-        return;
-    case MNEMONIC_POP:
-        if (depth < 2) {
-            take(item);
-        } else {
-            walk.visit(next, depth - 2);
+    stack_paths() {
+        const item_numbers numbers;
+        // The instruction that runs at each label, by the label's number.
+        std::vector<instruction_index> label_start(numbers.count() + 1, no_instruction);
+        std::vector<std::size_t> waiting_labels;
+        bool previous_waits = false;
+        for (source_item* item = item_list.head; item; item = item->next) {
+            switch (item->kind) {
+            case ITEM_INSTRUCTION: {
+                const auto here = static_cast<instruction_index>(code.size());
+                if (previous_waits) next.back() = here;
+                for (std::size_t label : waiting_labels) label_start[label] = here;
+                waiting_labels.clear();
+                code.push_back(item);
+                steps.push_back(stack_step_of(*item));
+                next.push_back(no_instruction);
+                previous_waits = true;
+                break;
+            }
+            case ITEM_DB_VALUE: case ITEM_DB_STRING: case ITEM_DW_VALUE:
+                waiting_labels.clear();
+                previous_waits = false;
+                break;
+            case ITEM_LABEL:
+                waiting_labels.push_back(numbers.number_of(item));
+                break;
+            default:
+                break;
+            }
         }
-        return;
-    case MNEMONIC_EX:
-        if (equals_nocase(item.operand1, "(sp)") && depth < 2) take(item);
-        walk.visit(next, depth);
-        return;
-    case MNEMONIC_INC: case MNEMONIC_DEC: {
-        if (item.shape1.kind != OPERAND_SP) break;
-        const int moved = mnemonic == MNEMONIC_INC ? depth - 1 : depth + 1;
-        if (moved < 0) {
-            take(item);
-        } else {
-            walk.visit(next, moved);
+        target.assign(code.size(), no_instruction);
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const stack_step step = steps[i];
+            if (step != STEP_JUMP && step != STEP_BRANCH && step != STEP_CALL) continue;
+            if (const source_item* label = target_label(*code[i])) {
+                target[i] = label_start[numbers.number_of(label)];
+            }
         }
-        return;
     }
-    case MNEMONIC_LD:
-        // A new stack: nothing more is known of this path.
-        if (item.shape1.kind == OPERAND_SP) return;
-        break;
-    case MNEMONIC_RET: case MNEMONIC_RETI:
-        if (!item.operand1.empty()) walk.visit(next, depth);
-        return;
-    case MNEMONIC_JP: case MNEMONIC_JR: case MNEMONIC_DJNZ: {
-        const bool goes_on = mnemonic == MNEMONIC_DJNZ || effect_of(item).conditional;
-        if (source_item* label = target_label(item)) {
-            walk.visit(instruction_from(label), depth);
+};
+
+struct return_address_walk {
+    const stack_paths& paths;
+    // Per instruction, the depths (bit n: n bytes above the return address)
+    // at which it has been reached.
+    std::vector<std::uint32_t> reached;
+    // The instructions reached, in the order first reached.
+    std::vector<instruction_index> visited;
+    std::vector<std::pair<instruction_index, int>> pending;
+
+    explicit return_address_walk(const stack_paths& program)
+        : paths(program), reached(program.code.size(), 0) {}
+
+    void visit(instruction_index i, int depth) {
+        if (i == no_instruction || depth < 0 || depth > deepest_followed) return;
+        std::uint32_t& depths = reached[i];
+        const std::uint32_t bit = std::uint32_t{1} << depth;
+        if (depths & bit) return;
+        if (depths == 0) visited.push_back(i);
+        depths |= bit;
+        pending.emplace_back(i, depth);
+    }
+
+    // Forgets what was reached, at the cost of what was reached.
+    void restart() {
+        for (instruction_index i : visited) reached[i] = 0;
+        visited.clear();
+        pending.clear();
+    }
+
+    void take(instruction_index i) const {
+        paths.code[i]->takes_return_address = RETURN_ADDRESS_TAKEN;
+    }
+
+    // One step of a path: what the instruction does to the depth, and
+    // where control goes on.
+    void follow(instruction_index i, int depth) {
+        const instruction_index after = paths.next[i];
+        switch (paths.steps[i]) {
+        case STEP_PUSH:
+            visit(after, depth + 2);
+            return;
+        case STEP_POP:
+            if (depth < 2) {
+                take(i);
+            } else {
+                visit(after, depth - 2);
+            }
+            return;
+        case STEP_EXCHANGE_TOP:
+            if (depth < 2) take(i);
+            visit(after, depth);
+            return;
+        case STEP_INC_SP: case STEP_DEC_SP: {
+            const int moved = paths.steps[i] == STEP_INC_SP ? depth - 1 : depth + 1;
+            if (moved < 0) {
+                take(i);
+            } else {
+                visit(after, moved);
+            }
+            return;
         }
-        if (goes_on) walk.visit(next, depth);
-        return;
+        case STEP_NEW_STACK: case STEP_RETURN:
+            return;
+        case STEP_JUMP:
+            visit(paths.target[i], depth);
+            return;
+        case STEP_BRANCH:
+            visit(paths.target[i], depth);
+            visit(after, depth);
+            return;
+        default:
+            visit(after, depth);
+            return;
+        }
     }
-    default:
-        // A call comes back with the stack as it was.
-        break;
-    }
-    walk.visit(next, depth);
-}
+};
 
 // After a pop took the return address: whether a path pushes a word back
 // in its place (pop hl, push hl: a look at the return address) before it
 // leaves. Looked for over a stretch of this many instructions.
 constexpr std::size_t put_back_steps = 256;
 
-bool puts_back_return_place(return_address_walk& after, source_item& pop) {
+bool puts_back_return_place(return_address_walk& after, instruction_index pop) {
     after.restart();
-    after.visit(instruction_from(pop.next), 0);
+    after.visit(after.paths.next[pop], 0);
     for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
-        const auto [item, depth] = after.pending.back();
+        const auto [i, depth] = after.pending.back();
         after.pending.pop_back();
-        const mnemonic_id mnemonic = item->mnemonic;
-        const bool on_sp = item->shape1.kind == OPERAND_SP;
-        if (depth == 0 && (mnemonic == MNEMONIC_PUSH || (mnemonic == MNEMONIC_DEC && on_sp))) return true;
+        const stack_step step = after.paths.steps[i];
+        if (depth == 0 && (step == STEP_PUSH || step == STEP_DEC_SP)) return true;
         // Words of the caller's own: this path tells nothing more.
-        if (depth < 2 && (mnemonic == MNEMONIC_POP || mnemonic == MNEMONIC_EX)) continue;
-        if (depth == 0 && mnemonic == MNEMONIC_INC && on_sp) continue;
-        follow(after, *item, depth);
+        if (depth < 2 && (step == STEP_POP || step == STEP_EXCHANGE || step == STEP_EXCHANGE_TOP)) {
+            continue;
+        }
+        if (depth == 0 && step == STEP_INC_SP) continue;
+        after.follow(i, depth);
     }
     return false;
 }
@@ -210,12 +242,14 @@ void mark_sometimes_taken(const return_address_walk& walk) {
     // One walk for every pop's look ahead, cleared between them: each is
     // short, and a fresh one would cost the whole program.
     std::optional<return_address_walk> after;
-    for (source_item* item : walk.visited) {
-        if (item->takes_return_address == RETURN_ADDRESS_KEPT) continue;
-        if (item->mnemonic != MNEMONIC_POP) continue;
+    for (instruction_index i : walk.visited) {
+        if (walk.paths.steps[i] != STEP_POP) continue;
+        source_item& item = *walk.paths.code[i];
+        if (item.takes_return_address == RETURN_ADDRESS_KEPT) continue;
         // Reached with a word of the routine's own on top as well.
-        if ((walk.depths_of(item) & ~3u) != 0 || puts_back_return_place(after ? *after : after.emplace(walk.numbers), *item)) {
-            item->takes_return_address = RETURN_ADDRESS_SOMETIMES;
+        if ((walk.reached[i] & ~3u) != 0 ||
+            puts_back_return_place(after ? *after : after.emplace(walk.paths), i)) {
+            item.takes_return_address = RETURN_ADDRESS_SOMETIMES;
         }
     }
 }
@@ -223,19 +257,18 @@ void mark_sometimes_taken(const return_address_walk& walk) {
 }  // namespace
 
 void find_return_address_takers() {
-    const item_numbers numbers;
-    return_address_walk walk(numbers);
     for (source_item* item = item_list.head; item; item = item->next) {
         item->takes_return_address = RETURN_ADDRESS_KEPT;
     }
-    for (source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind != ITEM_INSTRUCTION || item->mnemonic != MNEMONIC_CALL) continue;
-        if (source_item* label = target_label(*item)) walk.visit(instruction_from(label), 0);
+    const stack_paths paths;
+    return_address_walk walk(paths);
+    for (std::size_t i = 0; i < paths.code.size(); ++i) {
+        if (paths.steps[i] == STEP_CALL) walk.visit(paths.target[i], 0);
     }
     while (!walk.pending.empty()) {
-        const auto [item, depth] = walk.pending.back();
+        const auto [i, depth] = walk.pending.back();
         walk.pending.pop_back();
-        follow(walk, *item, depth);
+        walk.follow(i, depth);
     }
     mark_sometimes_taken(walk);
 }

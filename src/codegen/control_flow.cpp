@@ -130,6 +130,14 @@ void emit_rom_jump(const source_item& item, const std::string& target) {
     emit_layout("NC__%d:\n", n);
 }
 
+// A label's value is "RA_" and its name, which is the target as written
+// unless names match regardless of case (the record keeps the spelling
+// defined) or zkart3dhack gave "marker" a value of its own: elsewhere the
+// label's record, far off in a large program, is not read.
+bool label_value_is_written_name() {
+    return !options.nocase && options.zkart3dhack == HACK_OFF;
+}
+
 }  // namespace
 
 bool translate_ret(source_item& item) {
@@ -175,11 +183,15 @@ bool translate_jump(mnemonic_id m, source_item& item, const operand_info& op1,
 
     const std::string written = target;
     // The target was resolved when the instruction was read.
-    const symbol_entry* entry = conditional == effect_of(item).conditional
-                                    ? transfer_target_entry(item)
-                                    : find_symbol(written);
-    const int kind = entry ? entry->kind : 0;
-    if (entry) target = entry->value;
+    const bool resolved = conditional == effect_of(item).conditional;
+    std::uint32_t id = 0;
+    const bool defined = resolved ? transfer_target_id(item, id) : symbols.defined_id(written, id);
+    const int kind = defined ? symbols.kind_of(id) : 0;
+    if (kind == SYMBOL_LABEL && label_value_is_written_name()) {
+        target = "RA_" + written;
+    } else if (defined) {
+        target = symbols.entry(id)->value;
+    }
     if (kind != SYMBOL_LABEL && kind != SYMBOL_SYSTEM_CALL) {
         warn_unreachable_target(written);
         if (options.gas && is_rom_address(written)) {
