@@ -4,6 +4,7 @@
 #include "parser/name_case.h"
 #include "parser/nesting.h"
 #include "parser/source_file.h"
+#include "parser/transfer_targets.h"
 #include "symbols/definitions.h"
 #include "symbols/macros.h"
 
@@ -17,6 +18,7 @@ int parse_program(std::FILE* input, std::string_view name) {
         nesting.files_read.push_back(*identity);
     }
     const int lines = parse_file(input, name);
+    intern_transfer_targets();
     check_name_case();
     return lines;
 }

@@ -69,16 +69,6 @@ void expand_and_parse(const std::string& use, std::string_view after) {
     --nesting.expansion_depth;
 }
 
-// A jump's or call's target written as a plain name is interned as it is
-// read: its text keeps the name's id for every pass that follows control,
-// and for the translator.
-void intern_transfer_target(const source_item& item) {
-    const instruction_effect effect = effect_of(item);
-    if (effect.transfer == TRANSFER_NONE) return;
-    const item_text& target = effect.conditional ? item.operand2 : item.operand1;
-    if (is_plain_name(target)) symbols.intern(target);
-}
-
 }  // namespace
 
 void parse_statements(std::string_view text, bool user_macros) {
@@ -121,7 +111,7 @@ void parse_statement(std::string_view text, bool user_macros) {
     }
     // A statement beginning with a comma has no mnemonic and makes no item.
     if (mnemonic.empty()) return;
-    intern_transfer_target(*append_instruction(mnemonic, operand1, operand2));
+    append_instruction(mnemonic, operand1, operand2);
 }
 
 }  // namespace zedmorph

@@ -52,6 +52,7 @@ void define_symbol(int kind, std::string_view name, std::string_view value, sour
 
 source_item* define_label(std::string name) {
     if (!name.empty() && name.back() == ':') name.pop_back();
+    symbols.expect(name);
     source_item* item = item_append(ITEM_LABEL, name);
     define_symbol(SYMBOL_LABEL, name, "RA_" + name, item);
     return item;

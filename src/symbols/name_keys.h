@@ -46,6 +46,7 @@ public:
 
     // Set while the table is empty.
     void fold_case(bool fold) { fold_ = fold; }
+    bool folds_case() const { return fold_; }
 
 private:
     std::string_view folded(std::string_view name) const {

@@ -80,7 +80,10 @@ void symbol_table::grow_slots() {
 }
 
 std::uint32_t symbol_table::intern(std::string_view name) {
-    const probe wanted(keys_.key_of(name));
+    return intern(probe(keys_.key_of(name)));
+}
+
+std::uint32_t symbol_table::intern(const probe& wanted) {
     if (!slots_.empty()) {
         const slot& place = slot_of(wanted);
         if (place.id_plus_one != 0) return place.id_plus_one - 1;
@@ -107,13 +110,43 @@ std::uint32_t symbol_table::intern(item_text name) {
     return id;
 }
 
+void symbol_table::expect(std::string_view name) const {
+    if (slots_.empty()) return;
+    const probe wanted(keys_.key_of(name));
+    __builtin_prefetch(&slots_[home_of(wanted.tag, slots_.size() - 1)]);
+}
+
+void symbol_table::intern_all(std::span<const item_text> names) {
+    const auto generation = static_cast<std::uint32_t>(generation_);
+    // A folded key lives in a buffer that the next name reuses.
+    if (keys_.folds_case() || slots_.empty()) {
+        for (const item_text name : names) intern(name);
+        return;
+    }
+    std::vector<probe> wanted;
+    wanted.reserve(names.size());
+    const std::size_t mask = slots_.size() - 1;
+    for (const item_text name : names) {
+        const probe& made = wanted.emplace_back(name.view());
+        __builtin_prefetch(&slots_[home_of(made.tag, mask)]);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::uint32_t id = intern(wanted[i]);
+        if (generation != 0 && id < 0xFFFFFFFFu) names[i].remember(generation, id + 1);
+    }
+}
+
 symbol_entry* symbol_table::define(std::uint32_t id, int kind, std::string_view name,
                                    std::string_view value, source_item* item) {
     changes_ = ++clock_;
     if (spellings_gathered_) keys_.remember(name);
     symbol_entry& entry = record_of(id);
-    // A name used before its definition takes the spelling of the definition.
-    if (kinds_[id] == SYMBOL_UNDEFINED && entry.name != name) entry.name = names_.append(name);
+    // A name used before its definition takes the spelling of the
+    // definition; only a folded key may be spelled otherwise, and the
+    // spelling kept, far off in a large program, is read only then.
+    if (kinds_[id] == SYMBOL_UNDEFINED && keys_.folds_case() && entry.name != name) {
+        entry.name = names_.append(name);
+    }
     entry.kind = static_cast<std::int8_t>(kind);
     entry.value = value;
     entry.item = item;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ public:
     std::uint32_t intern(std::string_view name);
     // The same for a text of the program, which remembers the id.
     std::uint32_t intern(item_text name);
+    // Interns each of `names` in order, as intern(item_text) does. In a
+    // large program one lookup waits for memory, as names lie anywhere in
+    // the slots: here the slots of all of them are asked for at once.
+    void intern_all(std::span<const item_text> names);
+    // Asks memory for the slot of a name about to be interned or looked
+    // up, so that work done in between overlaps the wait.
+    void expect(std::string_view name) const;
     // The record of an id, when its name is defined.
     symbol_entry* entry(std::uint32_t id) {
         return kinds_[id] == SYMBOL_UNDEFINED ? nullptr : &record_of(id);
@@ -106,7 +114,7 @@ private:
         std::string_view key;
         std::uint32_t tag = 0;
         std::uint64_t packed = 0;
-        probe(std::string_view text);
+        explicit probe(std::string_view text);
     };
     // The records in chunks that are filled and never moved: one index
     // into a short list of chunks, where a deque would read a long map of
@@ -120,6 +128,7 @@ private:
     slot& slot_of(const probe& wanted);
     // A slot for the record of `id`, which keeps its key.
     slot slot_for(const probe& wanted, std::uint32_t id) const;
+    std::uint32_t intern(const probe& wanted);
     // The id of `name`, if the table has met it.
     bool find_id(std::string_view name, std::uint32_t& id);
     void grow_slots();
