@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "analysis/instruction_flow.h"
 #include "analysis_program.h"
+#include "symbols/symbol_table.h"
 
 namespace zedmorph {
 namespace {
@@ -16,17 +18,23 @@ namespace {
 using test::build_program;
 using list = std::vector<flow_index>;
 
+std::uint32_t label_id(std::string_view name) {
+    std::uint32_t id = 0;
+    EXPECT_TRUE(symbols.defined_id(name, id)) << name;
+    return id;
+}
+
 struct small_program {
     source_item orphan;  // a label item that stands nowhere in the program
     instruction_flow graph;
 
     // 0 call sub / 1 jr nz,end / 2 nop / sub: 3 nop / 4 ret / 5 jp orphan / end:
     small_program() {
-        const std::vector<source_item*> items = build_program(
-            {"call sub", "jr nz,end", "nop", "sub:", "nop", "ret", "jp orphan", "end:"});
+        build_program({"call sub", "jr nz,end", "nop", "sub:", "nop", "ret", "jp orphan", "end:"});
+        symbols.insert(SYMBOL_LABEL, "orphan", "RA_orphan", &orphan);
         const std::vector<flow_step> steps = {
-            {FLOW_CALL, items[3]}, {FLOW_BRANCH, items[7]}, {},
-            {}, {FLOW_RETURN}, {FLOW_JUMP, &orphan},
+            {FLOW_CALL, label_id("sub")}, {FLOW_BRANCH, label_id("end")}, {},
+            {}, {FLOW_RETURN}, {FLOW_JUMP, label_id("orphan")},
         };
         std::size_t asked = 0;
         graph = build_instruction_flow([&](const source_item&) { return steps.at(asked++); });

@@ -21,7 +21,7 @@ struct word_use {
     bool reads = false;   // the translation loads the flag word
     bool writes = false;  // the translation stores the whole word (when saved)
     flow_kind flow = FLOW_NEXT;
-    const source_item* target = nullptr;  // the label of a transfer
+    std::uint32_t label = no_label;  // the label of a transfer, by its id
 };
 
 // A conditional transfer whose condition codes are still in the ccr reads
@@ -53,8 +53,8 @@ word_use use_of(const source_item& item) {
     // A call of the support library comes back to the next instruction; a
     // patched target may be anywhere.
     if (conditional && targets_system_call(item)) return use;
-    use.target = item.operand_patched ? nullptr : targets_label(item);
-    if (!use.target) {
+    if (item.operand_patched || !targets_label_id(item, use.label)) {
+        use.label = no_label;
         use.flow = FLOW_ANYWHERE;
     } else if (effect.transfer == TRANSFER_CALL) {
         use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;
@@ -75,7 +75,7 @@ struct flag_word_flow {
     void build() {
         graph = build_instruction_flow([&](const source_item& item) {
             uses.push_back(use_of(item));
-            return flow_step{uses.back().flow, uses.back().target};
+            return flow_step{uses.back().flow, uses.back().label};
         });
     }
 

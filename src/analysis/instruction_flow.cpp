@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/item_numbers.h"
+#include "analysis/label_places.h"
 
 namespace zedmorph {
 
@@ -24,18 +24,12 @@ bool goes_on_to_next(flow_kind flow) {
 instruction_flow build_instruction_flow(
     const std::function<flow_step(const source_item&)>& step_of) {
     instruction_flow graph;
-    // Each label's instruction index, by the label's item number: a target
-    // costs one read of a flat list, where a search of a list sorted by
-    // address took some twenty reads into memory far larger than the caches.
-    // Made first, so that every target is found as its step is asked for.
-    const item_numbers numbers;
-    constexpr flow_index no_label = ~flow_index{0};
-    std::vector<flow_index> label_index(numbers.count() + 1, no_label);
+    // Each label's instruction index, by the label's id. Made first, so
+    // that every target is found as its step is asked for.
+    label_places places;
     std::size_t instructions = 0;
     for (const source_item* item = item_list.head; item; item = item->next) {
-        if (item->kind == ITEM_LABEL) {
-            label_index[numbers.number_of(item)] = static_cast<flow_index>(instructions);
-        }
+        if (item->kind == ITEM_LABEL) places.place(*item, static_cast<flow_index>(instructions));
         if (item->kind == ITEM_INSTRUCTION) ++instructions;
     }
     const auto end_index = static_cast<flow_index>(instructions);
@@ -48,13 +42,11 @@ instruction_flow build_instruction_flow(
         if (item->kind != ITEM_INSTRUCTION) continue;
         graph.code.push_back(item);
         const flow_step step = step_of(*item);
-        const flow_index target =
-            step.target ? label_index[numbers.number_of(step.target)] : no_label;
-        const bool known = target != no_label;
+        const flow_index target = places.of(step.label);
+        const bool known = target != label_places::nowhere;
         graph.flows.push_back(has_target(step.flow) && !known ? FLOW_ANYWHERE : step.flow);
         graph.targets.push_back(known ? target : end_index);
     }
-    label_index = {};
     const std::size_t end = graph.code.size();
     graph.after_call.assign(end + 1, false);
     // Counted first (the count for index t two places on), summed, then

@@ -31,11 +31,14 @@ enum flow_kind : std::uint8_t {
     FLOW_ANYWHERE,
 };
 
+// A step's label: none.
+constexpr std::uint32_t no_label = ~std::uint32_t{0};
+
 // How one instruction passes control on, as a pass sees it; a transfer to a
-// label also names the label item.
+// label also names the label, by its symbol id.
 struct flow_step {
     flow_kind flow = FLOW_NEXT;
-    const source_item* target = nullptr;
+    std::uint32_t label = no_label;
 };
 
 // An instruction's place in the graph; four bytes, as the graph keeps

@@ -73,6 +73,21 @@ const source_item* targets_label(const source_item& item) {
     return label_of(found, id);
 }
 
+// `id` is left as it was for any other target.
+bool targets_label_id(const source_item& item, std::uint32_t& id) {
+    std::uint32_t found = 0;
+    if (!transfer_target_id(item, found) || symbols.kind_of(found) != SYMBOL_LABEL) return false;
+    id = found;
+    return true;
+}
+
+bool targets_label_id(item_text operand, const operand_shape& shape, std::uint32_t& id) {
+    std::uint32_t found = 0;
+    if (!target_id(operand, shape, found) || symbols.kind_of(found) != SYMBOL_LABEL) return false;
+    id = found;
+    return true;
+}
+
 item_text transfer_target(const source_item& item, bool conditional) {
     return conditional ? item.operand2 : item.operand1;
 }

@@ -34,6 +34,11 @@ const symbol_entry* transfer_target_entry(const source_item& item);
 // reads the table's facts by id (symbol_table::kind_of, item_of).
 bool transfer_target_id(const source_item& item, std::uint32_t& id);
 
+// The symbol id of the label of the program that a transfer targets, if
+// its target is one, for a pass that places labels by id (label_places).
+bool targets_label_id(const source_item& item, std::uint32_t& id);
+bool targets_label_id(item_text operand, const operand_shape& shape, std::uint32_t& id);
+
 // The target of a transfer: after a condition the second operand, else the
 // first.
 item_text transfer_target(const source_item& item, bool conditional);

@@ -19,7 +19,7 @@ struct flag_use {
     std::uint8_t writes = GROUP_NONE;
     std::uint8_t kept = GROUP_NONE;  // what the instruction may keep
     flow_kind flow = FLOW_NEXT;
-    const source_item* target = nullptr;  // the label of a transfer
+    std::uint32_t label = no_label;  // the label of a transfer, by its id
 };
 
 // A jump or call to a label goes there; a jump or call of the support
@@ -35,8 +35,7 @@ flag_use transfer(const source_item& item, const instruction_effect& effect) {
     }
     if (!conditional && targets_system_call(item)) return {GROUP_NONE, GROUP_ALL};
     use.flow = FLOW_ANYWHERE;
-    if (const source_item* label = targets_label(item)) {
-        use.target = label;
+    if (targets_label_id(item, use.label)) {
         if (effect.transfer == TRANSFER_CALL) {
             use.flow = conditional ? FLOW_CALL_BRANCH : FLOW_CALL;
         } else {
@@ -88,7 +87,7 @@ struct flag_flow {
         graph = build_instruction_flow([&](const source_item& item) {
             const flag_use use = use_of(item);
             uses.push_back({use.reads, use.writes, use.kept});
-            return flow_step{use.flow, use.target};
+            return flow_step{use.flow, use.label};
         });
     }
 

@@ -69,18 +69,18 @@ pair_halves read_by(const source_item& item, const operand_shape& operand) {
 // and a return goes where every pair may be read.
 flow_step flow_of(const source_item& item, const instruction_effect& effect) {
     if (effect.transfer == TRANSFER_RESTART || effect.transfer == TRANSFER_INTERRUPT_RETURN) {
-        return {FLOW_ANYWHERE, nullptr};
+        return {FLOW_ANYWHERE};
     }
     if (!is_transfer(effect.transfer)) return {};
     const bool conditional = effect.conditional;
     if (effect.transfer == TRANSFER_RETURN) {
-        return {conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN, nullptr};
+        return {conditional ? FLOW_RETURN_BRANCH : FLOW_RETURN};
     }
     const item_text target = transfer_target(item, conditional);
     const operand_shape& shape = transfer_target_shape(item, conditional);
     if (effect.transfer == TRANSFER_CALL && targets_system_call(target, shape)) return {};
-    const source_item* label = item.operand_patched ? nullptr : targets_label(target, shape);
-    if (!label) return {FLOW_ANYWHERE, nullptr};
+    std::uint32_t label = no_label;
+    if (item.operand_patched || !targets_label_id(target, shape, label)) return {FLOW_ANYWHERE};
     if (effect.transfer == TRANSFER_CALL) {
         return {conditional ? FLOW_CALL_BRANCH : FLOW_CALL, label};
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/jump_target.h"
+#include "analysis/label_places.h"
 #include "core/item_list.h"
-#include "core/item_numbers.h"
 #include "core/nocase.h"
 #include "symbols/symbol_table.h"
 #include "z80/effects.h"
@@ -65,22 +65,16 @@ stack_step stack_step_of(const source_item& item) {
 using instruction_index = std::uint32_t;
 constexpr instruction_index no_instruction = ~instruction_index{0};
 
-// The label item that a jump, call or djnz names, or none: a jump through
-// a pair, to the library or to a number leaves the program's paths.
-// A register there is read as no name at all.
-const source_item* target_label(const source_item& item) {
-    const symbol_entry* entry = nullptr;
+// The label that a jump, call or djnz names, by its id: none for a jump
+// through a pair, to the library or to a number, which leaves the
+// program's paths. A register there is read as no name at all.
+bool target_label(const source_item& item, std::uint32_t& id) {
     switch (transfer_target_shape(item, effect_of(item).conditional).kind) {
     case OPERAND_REG8: case OPERAND_REG16: case OPERAND_AF: case OPERAND_SP:
-        entry = find_symbol(std::string_view());
-        break;
-    default: {
-        std::uint32_t id = 0;
-        const bool found = transfer_target_id(item, id);
-        return found && symbols.kind_of(id) == SYMBOL_LABEL ? symbols.item_of(id) : nullptr;
+        return symbols.defined_id(std::string_view(), id) && symbols.kind_of(id) == SYMBOL_LABEL;
+    default:
+        return targets_label_id(item, id);
     }
-    }
-    return entry && entry->kind == SYMBOL_LABEL ? entry->item : nullptr;
 }
 
 // The program's instructions as the walks see them, in a few bytes each:
@@ -96,17 +90,16 @@ struct stack_paths {
     std::vector<instruction_index> target;
 
     stack_paths() {
-        const item_numbers numbers;
-        // The instruction that runs at each label, by the label's number.
-        std::vector<instruction_index> label_start(numbers.count() + 1, no_instruction);
-        std::vector<std::size_t> waiting_labels;
+        // The instruction that runs at each label, by the label's id.
+        label_places label_start;
+        std::vector<const source_item*> waiting_labels;
         bool previous_waits = false;
         for (source_item* item = item_list.head; item; item = item->next) {
             switch (item->kind) {
             case ITEM_INSTRUCTION: {
                 const auto here = static_cast<instruction_index>(code.size());
                 if (previous_waits) next.back() = here;
-                for (std::size_t label : waiting_labels) label_start[label] = here;
+                for (const source_item* label : waiting_labels) label_start.place(*label, here);
                 waiting_labels.clear();
                 code.push_back(item);
                 steps.push_back(stack_step_of(*item));
@@ -115,23 +108,24 @@ struct stack_paths {
                 break;
             }
             case ITEM_DB_VALUE: case ITEM_DB_STRING: case ITEM_DW_VALUE:
+                for (const source_item* label : waiting_labels) label_start.place(*label, no_instruction);
                 waiting_labels.clear();
                 previous_waits = false;
                 break;
             case ITEM_LABEL:
-                waiting_labels.push_back(numbers.number_of(item));
+                waiting_labels.push_back(item);
                 break;
             default:
                 break;
             }
         }
+        for (const source_item* label : waiting_labels) label_start.place(*label, no_instruction);
         target.assign(code.size(), no_instruction);
         for (std::size_t i = 0; i < code.size(); ++i) {
             const stack_step step = steps[i];
             if (step != STEP_JUMP && step != STEP_BRANCH && step != STEP_CALL) continue;
-            if (const source_item* label = target_label(*code[i])) {
-                target[i] = label_start[numbers.number_of(label)];
-            }
+            std::uint32_t label = 0;
+            if (target_label(*code[i], label)) target[i] = label_start.of(label);
         }
     }
 };

@@ -35,9 +35,11 @@ void init_symbols() {
     }
 }
 
-void define_symbol(int kind, std::string_view name, std::string_view value, source_item* item) {
-    // The name is searched for once, defined or not.
-    const std::uint32_t id = symbols.intern(name);
+namespace {
+
+// The name is searched for once, defined or not: `id` is its own.
+void define_interned(std::uint32_t id, int kind, std::string_view name, std::string_view value,
+                     source_item* item) {
     if (symbols.entry(id)) return;
     if (options.zkart3dhack != HACK_OFF && equals_nocase(name, "marker")) {
         // "marker" becomes the byte after a label "marker2" standing in its place.
@@ -50,11 +52,18 @@ void define_symbol(int kind, std::string_view name, std::string_view value, sour
     symbols.define(id, kind, name, value, item);
 }
 
+}  // namespace
+
+void define_symbol(int kind, std::string_view name, std::string_view value, source_item* item) {
+    define_interned(symbols.intern(name), kind, name, value, item);
+}
+
 source_item* define_label(std::string name) {
     if (!name.empty() && name.back() == ':') name.pop_back();
     symbols.expect(name);
     source_item* item = item_append(ITEM_LABEL, name);
-    define_symbol(SYMBOL_LABEL, name, "RA_" + name, item);
+    // The label's text keeps its id, for the passes that place labels.
+    define_interned(symbols.intern(item->text), SYMBOL_LABEL, name, "RA_" + name, item);
     return item;
 }
 

@@ -71,6 +71,8 @@ public:
     // from the records: a few bytes a name instead of a cache line, so that
     // a pass over a program with many labels finds them in the cache.
     int kind_of(std::uint32_t id) const { return kinds_[id]; }
+    // The number of ids given: each id is below it.
+    std::uint32_t size() const { return count_; }
     source_item* item_of(std::uint32_t id) const { return items_[id]; }
     // Defines a name; a later insertion of the same name replaces its fields.
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
