@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/text_arena.h"
 #include "symbols/symbol_table.h"
@@ -63,6 +64,34 @@ TEST(SymbolTable, ANameUsedBeforeItsDefinitionKeepsItsId) {
         table.clear();
         EXPECT_EQ(nullptr, table.lookup(used)) << fold;
         EXPECT_EQ(0u, table.intern("Other")) << fold;
+    }
+}
+
+// Definitions made soon, many at a time, are made before the table answers
+// anything, in order: the first definition of a name stays, a name used
+// before keeps its id, and ids follow the order names are met.
+TEST(SymbolTable, DefinitionsMadeSoonAreMadeBeforeAnyAnswer) {
+    for (const bool fold : {false, true}) {
+        symbol_table table;
+        table.fold_case_of_names(fold);
+        const std::uint32_t used = table.intern("Used");
+        std::vector<item_text> names;
+        for (int i = 0; i < 200; ++i) names.push_back(item_texts.store(long_name(i)));
+        for (int i = 0; i < 200; ++i) table.define_soon(SYMBOL_LABEL, names[i], "RA_" + long_name(i), nullptr);
+        table.define_soon(SYMBOL_EQUATE, item_texts.store("Used"), "1", nullptr);
+        table.define_soon(SYMBOL_EQUATE, item_texts.store(long_name(3)), "2", nullptr);
+        EXPECT_EQ(SYMBOL_EQUATE, table.kind_of(used)) << fold;
+        EXPECT_EQ("RA_" + long_name(3), table.lookup(long_name(3))->value) << fold;
+        std::uint32_t id = 0;
+        ASSERT_TRUE(table.defined_id(names[150], id)) << fold;
+        EXPECT_EQ(used + 1 + 150, id) << fold;
+        EXPECT_EQ(table.size(), used + 1 + 200) << fold;
+        // Interned many at a time, texts remember their ids as one at a time.
+        const std::vector<item_text> uses = {item_texts.store("Fresh"), names[7], item_texts.store("Fresh")};
+        table.intern_all(uses);
+        EXPECT_EQ(used + 1 + 200, table.intern("Fresh")) << fold;
+        ASSERT_TRUE(table.defined_id(uses[1], id)) << fold;
+        EXPECT_EQ(used + 1 + 7, id) << fold;
     }
 }
 

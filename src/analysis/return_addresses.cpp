@@ -77,17 +77,23 @@ bool target_label(const source_item& item, std::uint32_t& id) {
     }
 }
 
-// The program's instructions as the walks see them, in a few bytes each:
-// the walks jump all over a large program, and reach these instead of the
-// items, a cache line each. Made in two sweeps over the list, in order, so
-// that what each target needs is read while the list is read anyway.
+// An instruction as the walks see them: what it does to the depth, the
+// instruction that runs next and the one at a transfer's target (none when
+// data or the end of the program comes first). The walks jump all over a
+// large program, and reach one of these, in one cache line, instead of an
+// item and its texts.
+struct stack_node {
+    instruction_index next = no_instruction;
+    instruction_index target = no_instruction;
+    stack_step step = STEP_ON;
+};
+
+// The program's instructions for the walks. Made in two sweeps over the
+// list, in order, so that what each target needs is read while the list is
+// read anyway.
 struct stack_paths {
     std::vector<source_item*> code;
-    std::vector<stack_step> steps;
-    // The instruction that runs next, and the one at a transfer's target:
-    // none when data or the end of the program comes first.
-    std::vector<instruction_index> next;
-    std::vector<instruction_index> target;
+    std::vector<stack_node> nodes;
 
     stack_paths() {
         // The instruction that runs at each label, by the label's id.
@@ -98,12 +104,11 @@ struct stack_paths {
             switch (item->kind) {
             case ITEM_INSTRUCTION: {
                 const auto here = static_cast<instruction_index>(code.size());
-                if (previous_waits) next.back() = here;
+                if (previous_waits) nodes.back().next = here;
                 for (const source_item* label : waiting_labels) label_start.place(*label, here);
                 waiting_labels.clear();
                 code.push_back(item);
-                steps.push_back(stack_step_of(*item));
-                next.push_back(no_instruction);
+                nodes.push_back({no_instruction, no_instruction, stack_step_of(*item)});
                 previous_waits = true;
                 break;
             }
@@ -120,12 +125,11 @@ struct stack_paths {
             }
         }
         for (const source_item* label : waiting_labels) label_start.place(*label, no_instruction);
-        target.assign(code.size(), no_instruction);
         for (std::size_t i = 0; i < code.size(); ++i) {
-            const stack_step step = steps[i];
+            const stack_step step = nodes[i].step;
             if (step != STEP_JUMP && step != STEP_BRANCH && step != STEP_CALL) continue;
             std::uint32_t label = 0;
-            if (target_label(*code[i], label)) target[i] = label_start.of(label);
+            if (target_label(*code[i], label)) nodes[i].target = label_start.of(label);
         }
     }
 };
@@ -166,8 +170,9 @@ struct return_address_walk {
     // One step of a path: what the instruction does to the depth, and
     // where control goes on.
     void follow(instruction_index i, int depth) {
-        const instruction_index after = paths.next[i];
-        switch (paths.steps[i]) {
+        const stack_node& node = paths.nodes[i];
+        const instruction_index after = node.next;
+        switch (node.step) {
         case STEP_PUSH:
             visit(after, depth + 2);
             return;
@@ -183,7 +188,7 @@ struct return_address_walk {
             visit(after, depth);
             return;
         case STEP_INC_SP: case STEP_DEC_SP: {
-            const int moved = paths.steps[i] == STEP_INC_SP ? depth - 1 : depth + 1;
+            const int moved = node.step == STEP_INC_SP ? depth - 1 : depth + 1;
             if (moved < 0) {
                 take(i);
             } else {
@@ -194,10 +199,10 @@ struct return_address_walk {
         case STEP_NEW_STACK: case STEP_RETURN:
             return;
         case STEP_JUMP:
-            visit(paths.target[i], depth);
+            visit(node.target, depth);
             return;
         case STEP_BRANCH:
-            visit(paths.target[i], depth);
+            visit(node.target, depth);
             visit(after, depth);
             return;
         default:
@@ -214,11 +219,11 @@ constexpr std::size_t put_back_steps = 256;
 
 bool puts_back_return_place(return_address_walk& after, instruction_index pop) {
     after.restart();
-    after.visit(after.paths.next[pop], 0);
+    after.visit(after.paths.nodes[pop].next, 0);
     for (std::size_t steps = 0; !after.pending.empty() && steps < put_back_steps; ++steps) {
         const auto [i, depth] = after.pending.back();
         after.pending.pop_back();
-        const stack_step step = after.paths.steps[i];
+        const stack_step step = after.paths.nodes[i].step;
         if (depth == 0 && (step == STEP_PUSH || step == STEP_DEC_SP)) return true;
         // Words of the caller's own: this path tells nothing more.
         if (depth < 2 && (step == STEP_POP || step == STEP_EXCHANGE || step == STEP_EXCHANGE_TOP)) {
@@ -237,7 +242,7 @@ void mark_sometimes_taken(const return_address_walk& walk) {
     // short, and a fresh one would cost the whole program.
     std::optional<return_address_walk> after;
     for (instruction_index i : walk.visited) {
-        if (walk.paths.steps[i] != STEP_POP) continue;
+        if (walk.paths.nodes[i].step != STEP_POP) continue;
         source_item& item = *walk.paths.code[i];
         if (item.takes_return_address == RETURN_ADDRESS_KEPT) continue;
         // Reached with a word of the routine's own on top as well.
@@ -257,7 +262,7 @@ void find_return_address_takers() {
     const stack_paths paths;
     return_address_walk walk(paths);
     for (std::size_t i = 0; i < paths.code.size(); ++i) {
-        if (paths.steps[i] == STEP_CALL) walk.visit(paths.target[i], 0);
+        if (paths.nodes[i].step == STEP_CALL) walk.visit(paths.nodes[i].target, 0);
     }
     while (!walk.pending.empty()) {
         const auto [i, depth] = walk.pending.back();

@@ -60,10 +60,15 @@ void define_symbol(int kind, std::string_view name, std::string_view value, sour
 
 source_item* define_label(std::string name) {
     if (!name.empty() && name.back() == ':') name.pop_back();
-    symbols.expect(name);
     source_item* item = item_append(ITEM_LABEL, name);
-    // The label's text keeps its id, for the passes that place labels.
-    define_interned(symbols.intern(item->text), SYMBOL_LABEL, name, "RA_" + name, item);
+    // The label's text keeps its id, for the passes that place labels. The
+    // lookups of many labels go to memory together, except where
+    // zkart3dhack takes "marker" over as it is defined.
+    if (options.zkart3dhack != HACK_OFF) {
+        define_interned(symbols.intern(item->text), SYMBOL_LABEL, name, "RA_" + name, item);
+    } else {
+        symbols.define_soon(SYMBOL_LABEL, item->text, "RA_" + name, item);
+    }
     return item;
 }
 

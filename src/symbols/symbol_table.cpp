@@ -57,6 +57,7 @@ symbol_table::slot& symbol_table::slot_of(const probe& wanted) {
 }
 
 bool symbol_table::find_id(std::string_view name, std::uint32_t& id) {
+    settle();
     if (slots_.empty()) return false;
     const slot& place = slot_of(probe(keys_.key_of(name)));
     if (place.id_plus_one == 0) return false;
@@ -84,6 +85,7 @@ std::uint32_t symbol_table::intern(std::string_view name) {
 }
 
 std::uint32_t symbol_table::intern(const probe& wanted) {
+    settle();
     if (!slots_.empty()) {
         const slot& place = slot_of(wanted);
         if (place.id_plus_one != 0) return place.id_plus_one - 1;
@@ -110,17 +112,17 @@ std::uint32_t symbol_table::intern(item_text name) {
     return id;
 }
 
-void symbol_table::expect(std::string_view name) const {
-    if (slots_.empty()) return;
-    const probe wanted(keys_.key_of(name));
-    __builtin_prefetch(&slots_[home_of(wanted.tag, slots_.size() - 1)]);
+void symbol_table::intern_all(std::span<const item_text> names) {
+    std::vector<std::uint32_t> ids(names.size());
+    intern_each(names, ids.data());
 }
 
-void symbol_table::intern_all(std::span<const item_text> names) {
+void symbol_table::intern_each(std::span<const item_text> names, std::uint32_t* ids) {
+    settle();
     const auto generation = static_cast<std::uint32_t>(generation_);
     // A folded key lives in a buffer that the next name reuses.
     if (keys_.folds_case() || slots_.empty()) {
-        for (const item_text name : names) intern(name);
+        for (std::size_t i = 0; i < names.size(); ++i) ids[i] = intern(names[i]);
         return;
     }
     std::vector<probe> wanted;
@@ -131,13 +133,44 @@ void symbol_table::intern_all(std::span<const item_text> names) {
         __builtin_prefetch(&slots_[home_of(made.tag, mask)]);
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::uint32_t id = intern(wanted[i]);
-        if (generation != 0 && id < 0xFFFFFFFFu) names[i].remember(generation, id + 1);
+        ids[i] = intern(wanted[i]);
+        if (generation != 0 && ids[i] < 0xFFFFFFFFu) names[i].remember(generation, ids[i] + 1);
     }
+}
+
+void symbol_table::define_soon(int kind, item_text name, std::string value, source_item* item) {
+    waiting_.push_back({kind, name, std::move(value), item});
+    if (waiting_.size() >= most_waiting) define_waiting();
+}
+
+// The records of the names met first in the program's uses lie anywhere,
+// and are asked for together too.
+void symbol_table::define_waiting() {
+    std::vector<waiting_definition> batch;
+    batch.swap(waiting_);
+    std::vector<item_text> names;
+    names.reserve(batch.size());
+    for (const waiting_definition& waiting : batch) names.push_back(waiting.name);
+    std::vector<std::uint32_t> ids(batch.size());
+    intern_each(names, ids.data());
+    for (const std::uint32_t id : ids) {
+        __builtin_prefetch(&record_of(id));
+        __builtin_prefetch(&kinds_[id]);
+        __builtin_prefetch(&items_[id]);
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (kinds_[ids[i]] != SYMBOL_UNDEFINED) continue;
+        const waiting_definition& waiting = batch[i];
+        define(ids[i], waiting.kind, waiting.name, waiting.value, waiting.item);
+    }
+    // The room is kept for the next ones.
+    batch.clear();
+    if (waiting_.empty()) waiting_.swap(batch);
 }
 
 symbol_entry* symbol_table::define(std::uint32_t id, int kind, std::string_view name,
                                    std::string_view value, source_item* item) {
+    settle();
     changes_ = ++clock_;
     if (spellings_gathered_) keys_.remember(name);
     symbol_entry& entry = record_of(id);
@@ -164,6 +197,7 @@ symbol_entry* symbol_table::lookup(std::string_view name) {
 // generation; a name never met as zero, under the table's changes. A stamp
 // of zero (the clock come round) remembers nothing.
 bool symbol_table::defined_id(item_text name, std::uint32_t& id) {
+    settle();
     const auto generation = static_cast<std::uint32_t>(generation_);
     const auto changes = static_cast<std::uint32_t>(changes_);
     std::uint32_t remembered = 0;
@@ -186,6 +220,7 @@ symbol_entry* symbol_table::lookup(item_text name) {
 }
 
 symbol_entry* symbol_table::lookup_any_case(std::string_view name) {
+    settle();
     if (!spellings_gathered_) {
         for (std::uint32_t id = 0; id < count_; ++id) {
             const symbol_entry& record = record_of(id);
@@ -198,6 +233,7 @@ symbol_entry* symbol_table::lookup_any_case(std::string_view name) {
 }
 
 void symbol_table::clear() {
+    waiting_.clear();
     slots_.clear();
     slots_.shrink_to_fit();
     chunks_.clear();

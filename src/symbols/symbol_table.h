@@ -43,6 +43,10 @@ struct symbol_entry {
 // translator may keep pointers to them. The index from names to ids is one
 // flat array of slots (open addressing), so that finding a name costs a
 // slot and its key rather than a chain of separately allocated nodes.
+//
+// A definition may wait (define_soon), so that the lookups of many go to
+// memory together; every other call makes the definitions waiting first,
+// so that what the table answers is as if each had been made at once.
 class symbol_table {
 public:
     symbol_table() : generation_(++clock_), changes_(generation_) {}
@@ -55,11 +59,13 @@ public:
     // large program one lookup waits for memory, as names lie anywhere in
     // the slots: here the slots of all of them are asked for at once.
     void intern_all(std::span<const item_text> names);
-    // Asks memory for the slot of a name about to be interned or looked
-    // up, so that work done in between overlaps the wait.
-    void expect(std::string_view name) const;
+    // Defines the name of a text of the program, unless it is defined
+    // already; made later, with the definitions that follow it, and in any
+    // case before the table answers anything. The text keeps the id.
+    void define_soon(int kind, item_text name, std::string value, source_item* item);
     // The record of an id, when its name is defined.
     symbol_entry* entry(std::uint32_t id) {
+        settle();
         return kinds_[id] == SYMBOL_UNDEFINED ? nullptr : &record_of(id);
     }
     // The id of a defined name, remembered with its text as `lookup` does.
@@ -70,10 +76,19 @@ public:
     // What the passes that follow control ask of a name, kept by id apart
     // from the records: a few bytes a name instead of a cache line, so that
     // a pass over a program with many labels finds them in the cache.
-    int kind_of(std::uint32_t id) const { return kinds_[id]; }
+    int kind_of(std::uint32_t id) {
+        settle();
+        return kinds_[id];
+    }
     // The number of ids given: each id is below it.
-    std::uint32_t size() const { return count_; }
-    source_item* item_of(std::uint32_t id) const { return items_[id]; }
+    std::uint32_t size() {
+        settle();
+        return count_;
+    }
+    source_item* item_of(std::uint32_t id) {
+        settle();
+        return items_[id];
+    }
     // Defines a name; a later insertion of the same name replaces its fields.
     symbol_entry* insert(int kind, std::string_view name, std::string_view value,
                          source_item* item) {
@@ -98,7 +113,10 @@ public:
     void fold_case_of_names(bool fold) { keys_.fold_case(fold); }
     // Moves on with every definition and clearing, and never goes back: what
     // is worked out from the table holds while this stays the same.
-    std::uint64_t changes() const { return changes_; }
+    std::uint64_t changes() {
+        settle();
+        return changes_;
+    }
 
 private:
     // A slot holds an id plus one (zero: empty), a tag, which settles most
@@ -131,10 +149,28 @@ private:
     // A slot for the record of `id`, which keeps its key.
     slot slot_for(const probe& wanted, std::uint32_t id) const;
     std::uint32_t intern(const probe& wanted);
+    // Interns each of `names` in order into `ids`, the slots of all asked
+    // for first.
+    void intern_each(std::span<const item_text> names, std::uint32_t* ids);
+    // Makes the definitions waiting, if any.
+    void settle() {
+        if (!waiting_.empty()) define_waiting();
+    }
+    void define_waiting();
     // The id of `name`, if the table has met it.
     bool find_id(std::string_view name, std::uint32_t& id);
     void grow_slots();
 
+    struct waiting_definition {
+        int kind;
+        item_text name;
+        std::string value;
+        source_item* item;
+    };
+    // Definitions waiting, at most this many: enough that their lookups
+    // overlap, few enough that their slots stay in the cache until used.
+    static constexpr std::size_t most_waiting = 64;
+    std::vector<waiting_definition> waiting_;
     std::vector<slot> slots_;
     std::vector<std::unique_ptr<symbol_entry[]>> chunks_;
     // Each record's kind and item, by id.
