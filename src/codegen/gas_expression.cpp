@@ -195,12 +195,16 @@ bool all_names_computed(std::string_view text, const known_values<bool>& known) 
 bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
     // Most operands name labels only, or nothing: with no equate among the
     // names there is nothing to settle first.
+    // The kind stands by id beside the records, which in a large program
+    // lie anywhere in memory.
     bool names_an_equate = false;
     std::size_t at = 0;
     for (std::string_view name = next_name(expr, at); !name.empty(); name = next_name(expr, at)) {
-        const symbol_entry* entry = find_symbol(name);
-        if (!entry || entry->kind == SYMBOL_SYSTEM_CALL) return false;
-        if (entry->kind == SYMBOL_EQUATE) names_an_equate = true;
+        std::uint32_t id = 0;
+        if (!symbols.defined_id(name, id)) return false;
+        const int kind = symbols.kind_of(id);
+        if (kind == SYMBOL_SYSTEM_CALL) return false;
+        if (kind == SYMBOL_EQUATE) names_an_equate = true;
     }
     if (!names_an_equate) return true;
     settle_definitions<bool>(
