@@ -64,6 +64,7 @@ stack_step stack_step_of(const source_item& item) {
 // An instruction's place among the program's instructions.
 using instruction_index = std::uint32_t;
 constexpr instruction_index no_instruction = ~instruction_index{0};
+static_assert(no_instruction == label_places::nowhere);
 
 // The label that a jump, call or djnz names, by its id: none for a jump
 // through a pair, to the library or to a number, which leaves the
