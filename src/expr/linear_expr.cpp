@@ -170,7 +170,7 @@ term_step evaluate_term(evaluation& pass, level& current, std::string_view term,
     symbol_entry* entry = find_symbol(term);
     if (!entry) return term_step::failed;
     if (entry->kind != SYMBOL_EQUATE) {
-        out = single_term_sum(term);
+        out = single_term_sum(term, entry->id);
         return term_step::value;
     }
     if (auto known = pass.known->values.find(entry); known != pass.known->values.end()) {

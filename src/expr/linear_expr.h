@@ -14,6 +14,10 @@ namespace zedmorph {
 struct expr_term {
     std::int32_t coefficient = 0;
     std::string name;  // a label or system-call name as written
+    // The symbol id of the name, found once by the evaluator: the record is
+    // read by id (symbols.entry, kind_of, item_of) instead of by the name.
+    // Like terms merge keeping the first name, and its id with it.
+    std::uint32_t id = 0;
 };
 
 struct linear_expr {
