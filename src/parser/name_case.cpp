@@ -1,5 +1,7 @@
 #include "parser/name_case.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/item_list.h"
@@ -33,14 +35,36 @@ void warn_undefined(std::string_view used) {
     warn("******** WARNING: Undefined name %s\n", u.c_str());
 }
 
+// Every name an operand or data text holds is interned here, once: a text
+// that is one name keeps its id as such, and a longer text with one name in
+// it (`name+1`, `(name)`) keeps its name's id apart, so that the passes and
+// the evaluator after the reading find the name without the table's hash.
+struct names_met {
+    std::size_t count = 0;
+    std::uint32_t id = 0;  // of the last name met
+    bool whole = false;    // the last name met is the whole text
+};
+
+std::uint32_t intern_name(item_text text, std::size_t start, std::size_t length) {
+    return length == text.size() ? symbols.intern(text) : symbols.intern(text.substr(start, length));
+}
+
+void keep_sole_name(item_text text, const names_met& met) {
+    if (met.count == 1 && !met.whole) symbols.remember_sole_name(text, met.id);
+}
+
 // Under nocase: `text` with each name in the spelling of its definition.
 void respell_names(item_text& text) {
     std::string out;
     std::size_t copied = 0;
+    names_met met;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = std::string_view(text).substr(start, length);
+        ++met.count;
+        met.whole = length == text.size();
+        met.id = intern_name(text, start, length);
         if (is_register_or_condition(name)) return;
-        const symbol_entry* entry = find_symbol(name);
+        const symbol_entry* entry = symbols.entry(met.id);
         if (!entry) {
             warn_undefined(name);
             return;
@@ -50,23 +74,32 @@ void respell_names(item_text& text) {
         out.append(entry->name);
         copied = start + length;
     });
-    if (copied == 0) return;
-    out.append(text.substr(copied));
-    text = item_texts.store(out);
+    if (copied != 0) {
+        out.append(text.substr(copied));
+        text = item_texts.store(out);
+    }
+    // The name keeps its id in its new spelling.
+    keep_sole_name(text, met);
 }
 
 void warn_other_case(item_text text) {
+    names_met met;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = text.substr(start, length);
+        ++met.count;
+        met.whole = length == text.size();
+        met.id = intern_name(text, start, length);
+        // A name defined as it stands is no register (or one the program
+        // defines); only the others are told apart.
+        if (symbols.kind_of(met.id) != SYMBOL_UNDEFINED) return;
         if (is_register_or_condition(name)) return;
-        // A text that is one name is looked up once for all the passes.
-        if (length == text.size() ? find_symbol(text) : find_symbol(name)) return;
         if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
             warn_case_mismatch(name, defined->name);
         } else {
             warn_undefined(name);
         }
     });
+    keep_sole_name(text, met);
 }
 
 }  // namespace
