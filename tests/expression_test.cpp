@@ -268,6 +268,32 @@ TEST_F(Expressions, TermsCarryTheIdOfTheNameTheyKeep) {
     }
 }
 
+// An operand text of the program keeps the id of the one name the reading
+// found in it, which the evaluator reads instead of looking the name up; a
+// term that is not that name is looked up as written, whatever id is kept.
+TEST_F(Expressions, TheNameAnOperandKeepsIsReadByItsId) {
+    struct row { const char* source; const char* kept; const char* value; };
+    for (const row& r : std::initializer_list<row>{
+             {"label+1", "label", "1 | 1*label"},
+             {"x+1", "x", "4 | 1*label"},
+             {"(loop+1)*2", "loop", "2 | 2*loop"},
+             {"beta+1", "alpha", "1 | 1*beta"},
+             {"gamma", "gamma", "0 | 1*gamma"},
+             {"Label-2", "LABEL", "-2 | 1*Label"},
+             {"nowhere+1", "nowhere", "none"},
+         }) {
+        const item_text source = item_texts.store(r.source);
+        symbols.remember_sole_name(source, symbols.intern(r.kept));
+        std::string text = r.source;
+        const std::optional<linear_expr> expr = evaluate_expression(text, source);
+        EXPECT_EQ(r.value, describe(expr)) << r.source;
+        if (!expr) continue;
+        for (const expr_term& term : expr->terms) {
+            EXPECT_EQ(find_symbol(term.name)->id, term.id) << r.source << " " << term.name;
+        }
+    }
+}
+
 TEST_F(Expressions, ResolveSymbol) {
     struct row { const char* name; int kind; const char* buffer; };
     for (const row& r : std::initializer_list<row>{

@@ -173,8 +173,9 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
     if (translate_fast_pair_halves(item)) return true;
     if (translate_fast_byte_form(m, item, op1)) return true;
     if (m == MNEMONIC_LD && (op1.kind == OPERAND_MEMORY || op2.kind == OPERAND_MEMORY)) {
+        const bool first = op1.kind == OPERAND_MEMORY;
         const evaluated_address address =
-            evaluate_address(op1.kind == OPERAND_MEMORY ? op1.text : op2.text);
+            evaluate_address(first ? op1.text : op2.text, first ? item.operand1 : item.operand2);
         return translate_fast_word_form(item, op1, op2, address) ||
                fast_memory_load(op1, op2, address);
     }

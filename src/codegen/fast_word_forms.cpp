@@ -116,7 +116,7 @@ std::optional<std::uint16_t> constant_just_loaded(const source_item& store, int 
     if (load->shape1.kind != OPERAND_REG16 || load->shape1.reg != reg) return std::nullopt;
     if (load->shape2.kind != OPERAND_VALUE) return std::nullopt;
     std::string text(operand_text(load->shape2, load->operand2));
-    const std::optional<linear_expr> expr = evaluate_expression(text);
+    const std::optional<linear_expr> expr = evaluate_expression(text, load->operand2);
     if (classify_expression(expr) != EXPR_CONSTANT || !expr->terms.empty()) return std::nullopt;
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(expr->constant) & 0xFFFFu);
 }

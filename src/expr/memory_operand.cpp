@@ -15,8 +15,8 @@
 
 namespace zedmorph {
 
-evaluated_address evaluate_address(std::string expression) {
-    std::optional<linear_expr> expr = evaluate_expression(expression);
+evaluated_address evaluate_address(std::string expression, item_text source) {
+    std::optional<linear_expr> expr = evaluate_expression(expression, source);
     return {std::move(expression), std::move(expr)};
 }
 

@@ -40,7 +40,9 @@ struct evaluated_address {
     std::optional<linear_expr> expr;
 };
 
-evaluated_address evaluate_address(std::string expression);
+// `source` is the operand text of the program the expression comes from,
+// whose name the reading may have found already.
+evaluated_address evaluate_address(std::string expression, item_text source = item_text());
 
 // memory_operand_of for an address already evaluated.
 memory_operand memory_operand_of(const evaluated_address& address, int patch_offset);
