@@ -135,7 +135,8 @@ bool fast_memory_load(const operand_info& op1, const operand_info& op2,
     }
     if (op1.kind == OPERAND_REG8 && op1.part == PART_HIGH && op2.kind == OPERAND_MEMORY) {
         const std::optional<std::string> read = pc_relative_operand(address, 0);
-        return fast_load_high_byte(op1, read ? *read : spell_memory_operand("", memory_operand_of(address, 0)));
+        return fast_load_high_byte(
+            op1, read ? *read : spell_memory_operand("", memory_operand_of(address, 0)));
     }
     return false;
 }
@@ -143,7 +144,8 @@ bool fast_memory_load(const operand_info& op1, const operand_info& op2,
 bool fast_load(const source_item& item, const operand_info& op1, const operand_info& op2) {
     if (op1.kind == OPERAND_REG8 && op1.part == PART_HIGH && op2.kind == OPERAND_INDIRECT) {
         emit_address_line(item, op2.reg);
-        return fast_load_high_byte(op1, spell_expression(op2.text) + "(a" + std::to_string(op2.reg) + ")");
+        return fast_load_high_byte(
+            op1, spell_expression(op2.text) + "(a" + std::to_string(op2.reg) + ")");
     }
     return false;
 }

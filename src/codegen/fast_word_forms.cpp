@@ -90,7 +90,8 @@ std::optional<even_place> even_place_of(const evaluated_address& address) {
 // program, read relative to the pc, instead of 36; 34 relative to a0
 // instead of 36.
 bool load_pair_from_even_word(int reg, const even_place& place, const evaluated_address& address) {
-    const std::optional<std::string> read = place.absolute ? pc_relative_operand(address, 0) : std::nullopt;
+    const std::optional<std::string> read =
+        place.absolute ? pc_relative_operand(address, 0) : std::nullopt;
     emit("        move.w  %s,d%d\n", read ? read->c_str() : place.operand.c_str(), reg);
     emit("        ror.w   #8,d%d\n", reg);
     return true;

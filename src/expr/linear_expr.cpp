@@ -270,7 +270,8 @@ std::optional<linear_expr> evaluate_expression(std::string& text, item_text sour
     std::uint32_t id = 0;
     // A text that is one name keeps its id as such; asking for it of any
     // other text would write over what that text keeps.
-    if (symbols.sole_name_id(source, id) || (is_plain_name(source) && symbols.defined_id(source, id))) {
+    if (symbols.sole_name_id(source, id) ||
+        (is_plain_name(source) && symbols.defined_id(source, id))) {
         pass.sole_name = symbols.entry(id);
     }
     std::optional<term_sum> sum = run_evaluation(pass, text);

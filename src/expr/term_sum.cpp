@@ -199,7 +199,8 @@ linear_expr to_linear_expr(const term_sum& sum) {
     expr.constant = static_cast<std::int32_t>(sum.constant);
     expr.terms.reserve(sum.terms.size());
     for_each_in_order(sum, [&](const sum_term& term) {
-        expr.terms.push_back(expr_term{static_cast<std::int32_t>(term.coefficient), term.name, term.id});
+        expr.terms.push_back(
+            expr_term{static_cast<std::int32_t>(term.coefficient), term.name, term.id});
     });
     return expr;
 }

@@ -46,7 +46,8 @@ struct names_met {
 };
 
 std::uint32_t intern_name(item_text text, std::size_t start, std::size_t length) {
-    return length == text.size() ? symbols.intern(text) : symbols.intern(text.substr(start, length));
+    return length == text.size() ? symbols.intern(text)
+                                 : symbols.intern(text.substr(start, length));
 }
 
 void keep_sole_name(item_text text, const names_met& met) {

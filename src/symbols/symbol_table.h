@@ -89,9 +89,8 @@ public:
     }
     bool sole_name_id(item_text text, std::uint32_t& id) const {
         std::uint32_t remembered = 0;
-        if (sole_name_stamp_ == 0 || !text.recall(sole_name_stamp_, remembered) || remembered == 0) {
-            return false;
-        }
+        if (sole_name_stamp_ == 0 || !text.recall(sole_name_stamp_, remembered)) return false;
+        if (remembered == 0) return false;
         id = remembered - 1;
         return true;
     }
