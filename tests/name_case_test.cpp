@@ -91,23 +91,25 @@ std::string sole_name(item_text text) {
 // defined after its use has the id it got at the use.
 TEST(NameCase, ATextWithOneNameInItKeepsThatNamesId) {
     const std::vector<source_item*> items = test::build_program(
-        {"ld hl,L+1", "ld a,(L)", "ld (ix+L),a", "ld hl,(later + 2)", "L:", "db L-1", "dw 2*L",
-         "later:", "ld hl,L", "ld de,L+later", "ld a,(nowhere)", "ld a,'L'+1"});
+        {"ld hl,Lbl+1", "ld a,(Lbl)", "ld (ix+Lbl),a", "ld hl,(later + 2)", "Lbl:", "db Lbl-1",
+         "dw 2*Lbl", "later:", "ld hl,Lbl", "ld de,Lbl+later", "ld a,(nowhere)", "ld a,'L'+1",
+         "ld a,(hl)"});
     test::capture([] { check_name_case(); });
-    EXPECT_EQ("L", sole_name(items[0]->operand2));
-    EXPECT_EQ("L", sole_name(items[1]->operand2));
+    EXPECT_EQ("Lbl", sole_name(items[0]->operand2));
+    EXPECT_EQ("Lbl", sole_name(items[1]->operand2));
     EXPECT_EQ("none", sole_name(items[2]->operand1));  // ix is a name too
     EXPECT_EQ("later", sole_name(items[3]->operand2));
-    EXPECT_EQ("L", sole_name(items[5]->text));
-    EXPECT_EQ("L", sole_name(items[6]->text));
+    EXPECT_EQ("Lbl", sole_name(items[5]->text));
+    EXPECT_EQ("Lbl", sole_name(items[6]->text));
     EXPECT_EQ("none", sole_name(items[8]->operand2));  // the text is the name
     EXPECT_EQ("none", sole_name(items[9]->operand2));
     EXPECT_EQ("undefined #" + std::to_string(symbols.intern("nowhere")),
               sole_name(items[10]->operand2));
     EXPECT_EQ("none", sole_name(items[11]->operand2));  // no name outside the quotes
+    EXPECT_EQ("none", sole_name(items[12]->operand2));  // a register is no name of the table
     std::uint32_t id = 0;
     ASSERT_TRUE(symbols.defined_id(items[8]->operand2, id));
-    EXPECT_EQ(symbols.intern("L"), id);
+    EXPECT_EQ(symbols.intern("Lbl"), id);
     EXPECT_FALSE(symbols.defined_id(items[0]->operand2, id));
 }
 

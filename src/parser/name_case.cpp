@@ -35,23 +35,37 @@ void warn_undefined(std::string_view used) {
     warn("******** WARNING: Undefined name %s\n", u.c_str());
 }
 
-// Every name an operand or data text holds is interned here, once: a text
-// that is one name keeps its id as such, and a longer text with one name in
-// it (`name+1`, `(name)`) keeps its name's id apart, so that the passes and
-// the evaluator after the reading find the name without the table's hash.
+// Every name an operand or data text holds is resolved here, once. A text
+// that is one name keeps what the table found for it, as a jump target's
+// does; a name among other characters (`name+1`, `(name)`) is interned, and
+// a text with one such name keeps its id apart, so that the passes and the
+// evaluator after the reading find the name without the table's hash.
 struct names_met {
     std::size_t count = 0;
-    std::uint32_t id = 0;  // of the last name met
-    bool whole = false;    // the last name met is the whole text
+    std::uint32_t id = 0;   // of the last name met, when interned
+    bool interned = false;  // the last name met is interned: not the whole text, no register
 };
 
-std::uint32_t intern_name(item_text text, std::size_t start, std::size_t length) {
-    return length == text.size() ? symbols.intern(text)
-                                 : symbols.intern(text.substr(start, length));
+// A register or condition is no name of the table, and is not looked up.
+bool meet_register(std::string_view name, names_met& met) {
+    if (!is_register_or_condition(name)) return false;
+    ++met.count;
+    met.interned = false;
+    return true;
+}
+
+// The record of the name at `start`, if defined.
+const symbol_entry* meet_name(item_text text, std::size_t start, std::size_t length,
+                              names_met& met) {
+    ++met.count;
+    met.interned = length != text.size();
+    if (!met.interned) return symbols.lookup(text);
+    met.id = symbols.intern(text.substr(start, length));
+    return symbols.entry(met.id);
 }
 
 void keep_sole_name(item_text text, const names_met& met) {
-    if (met.count == 1 && !met.whole) symbols.remember_sole_name(text, met.id);
+    if (met.count == 1 && met.interned) symbols.remember_sole_name(text, met.id);
 }
 
 // Under nocase: `text` with each name in the spelling of its definition.
@@ -61,11 +75,8 @@ void respell_names(item_text& text) {
     names_met met;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = std::string_view(text).substr(start, length);
-        ++met.count;
-        met.whole = length == text.size();
-        met.id = intern_name(text, start, length);
-        if (is_register_or_condition(name)) return;
-        const symbol_entry* entry = symbols.entry(met.id);
+        if (meet_register(name, met)) return;
+        const symbol_entry* entry = meet_name(text, start, length, met);
         if (!entry) {
             warn_undefined(name);
             return;
@@ -87,13 +98,8 @@ void warn_other_case(item_text text) {
     names_met met;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = text.substr(start, length);
-        ++met.count;
-        met.whole = length == text.size();
-        met.id = intern_name(text, start, length);
-        // A name defined as it stands is no register (or one the program
-        // defines); only the others are told apart.
-        if (symbols.kind_of(met.id) != SYMBOL_UNDEFINED) return;
-        if (is_register_or_condition(name)) return;
+        if (meet_register(name, met)) return;
+        if (meet_name(text, start, length, met)) return;
         if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
             warn_case_mismatch(name, defined->name);
         } else {
