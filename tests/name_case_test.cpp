@@ -85,10 +85,10 @@ std::string sole_name(item_text text) {
     return entry ? std::string(entry->name) : "undefined #" + std::to_string(id);
 }
 
-// The reading interns every name of an operand, data or equate text once: a
-// text that is one name keeps its id as such; a longer one with one name in
-// it keeps that name's id apart, which never reads as the text's own; a name
-// defined after its use has the id it got at the use.
+// The reading resolves every name of an operand, data or equate text once:
+// a text that is one name keeps its id as such; a longer one with one name
+// in it keeps that name's id apart, which never reads as the text's own; a
+// name defined after its use has the id it got at the use.
 TEST(NameCase, ATextWithOneNameInItKeepsThatNamesId) {
     const std::vector<source_item*> items = test::build_program(
         {"ld hl,Lbl+1", "ld a,(Lbl)", "ld (ix+Lbl),a", "ld hl,(later + 2)", "Lbl:", "db Lbl-1",
