@@ -5,6 +5,7 @@
 #include "expr/linear_expr.h"
 #include "support/fresh_run.h"
 #include "symbols/definitions.h"
+#include "symbols/symbol_table.h"
 #include "z80/instruction.h"
 
 namespace zedmorph {
@@ -240,6 +241,57 @@ TEST_F(Expressions, AnEquateIsWorkedOutAgainOnceTheTableChanges) {
     EXPECT_EQ("1 | 1*named_later", describe(evaluate_expression(text)));
     text = "later*2";
     EXPECT_EQ("2 | 2*named_later", describe(evaluate_expression(text)));
+}
+
+// Each term carries the id of the name it keeps, so that a later pass reads
+// the record by id instead of looking the name up again: through equates,
+// and where like terms merge keeping the left name.
+TEST_F(Expressions, TermsCarryTheIdOfTheNameTheyKeep) {
+    struct row { const char* text; const char* value; };
+    for (const row& r : std::initializer_list<row>{
+             {"label+1", "1 | 1*label"},
+             {"twice", "6 | 2*label"},
+             {"Label+label", "0 | 2*Label"},
+             {"Label-label+LABEL", "0 | 1*LABEL"},
+             {"alpha-(beta-(gamma-(loop-alpha)))", "0 | -1*beta -1*loop 1*gamma 2*alpha"},
+             {"TX_CHARPUT", "0 | 1*TX_CHARPUT"},
+         }) {
+        std::string text = r.text;
+        const std::optional<linear_expr> expr = evaluate_expression(text);
+        ASSERT_EQ(r.value, describe(expr)) << r.text;
+        for (const expr_term& term : expr->terms) {
+            const symbol_entry* named = find_symbol(term.name);
+            ASSERT_NE(nullptr, named) << r.text << " " << term.name;
+            EXPECT_EQ(named->id, term.id) << r.text << " " << term.name;
+            EXPECT_EQ(named->kind, symbols.kind_of(term.id)) << r.text << " " << term.name;
+        }
+    }
+}
+
+// An operand text of the program keeps the id of the one name the reading
+// found in it, which the evaluator reads instead of looking the name up; a
+// term that is not that name is looked up as written, whatever id is kept.
+TEST_F(Expressions, TheNameAnOperandKeepsIsReadByItsId) {
+    struct row { const char* source; const char* kept; const char* value; };
+    for (const row& r : std::initializer_list<row>{
+             {"label+1", "label", "1 | 1*label"},
+             {"x+1", "x", "4 | 1*label"},
+             {"(loop+1)*2", "loop", "2 | 2*loop"},
+             {"beta+1", "alpha", "1 | 1*beta"},
+             {"gamma", "gamma", "0 | 1*gamma"},
+             {"Label-2", "LABEL", "-2 | 1*Label"},
+             {"nowhere+1", "nowhere", "none"},
+         }) {
+        const item_text source = item_texts.store(r.source);
+        symbols.remember_sole_name(source, symbols.intern(r.kept));
+        std::string text = r.source;
+        const std::optional<linear_expr> expr = evaluate_expression(text, source);
+        EXPECT_EQ(r.value, describe(expr)) << r.source;
+        if (!expr) continue;
+        for (const expr_term& term : expr->terms) {
+            EXPECT_EQ(find_symbol(term.name)->id, term.id) << r.source << " " << term.name;
+        }
+    }
 }
 
 TEST_F(Expressions, ResolveSymbol) {

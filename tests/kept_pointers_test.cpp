@@ -76,17 +76,20 @@ TEST(KeptPointers, TheLabelFallenIntoComputesTheAddress) {
     EXPECT_EQ(0, label->pairs_addressed[3]);
 }
 
+// What a call of `target` changes, asked of the call's item.
 pair_array changed_by(const std::string& target) {
-    return pairs_changed_by_system_call(target, decode_operand(target));
+    const std::vector<source_item*> items = build_program({"call " + target});
+    return pairs_changed_by_system_call(*items.front());
 }
 
 TEST(KeptPointers, SystemRoutinesChangeThePairsTheyReturn) {
-    build_program({"nop"});
     EXPECT_EQ((pair_array{0, 0, 0, 0, 0, 0, 0, 0}), changed_by("TX_CHARPUT"));
     EXPECT_EQ((pair_array{0, 0, 0, 0, 1, 0, 0, 0}), changed_by("LD_HL_MHL"));
     EXPECT_EQ((pair_array{0, 0, 1, 0, 1, 0, 0, 0}), changed_by("D_LM_STR"));
     EXPECT_EQ((pair_array{1, 1, 1, 1, 1, 1, 1, 1}), changed_by("OTH_ARROW"));
     EXPECT_EQ((pair_array{1, 1, 1, 1, 1, 1, 1, 1}), changed_by("somewhere"));
+    // after a condition the routine is the second operand
+    EXPECT_EQ((pair_array{0, 0, 1, 0, 1, 0, 0, 0}), changed_by("nz,D_LM_STR"));
 }
 
 // A byte use through a pair right before the pair's step, where a4 keeps

@@ -2,7 +2,16 @@
 // that is defined only in another case.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "analysis_program.h"
+#include "core/options.h"
+#include "driver/run_state.h"
+#include "parser/name_case.h"
 #include "support/dialect.h"
+#include "support/translate_harness.h"
+#include "symbols/definitions.h"
+#include "symbols/symbol_table.h"
 
 namespace zedmorph {
 namespace {
@@ -65,6 +74,60 @@ TEST(NameCase, WarningNamesTheLineOfTheUse) {
     EXPECT_EQ("in.z80:3: " + case_warning + "loop differs only in case from Loop" + nocase_hint +
                   "\n1 warning: 1 Undefined name\n",
               test::after_banner(run.console));
+}
+
+// The id a text that holds one name among other characters keeps, or
+// "none".
+std::string sole_name(item_text text) {
+    std::uint32_t id = 0;
+    if (!symbols.sole_name_id(text, id)) return "none";
+    const symbol_entry* entry = symbols.entry(id);
+    return entry ? std::string(entry->name) : "undefined #" + std::to_string(id);
+}
+
+// The reading resolves every name of an operand, data or equate text once:
+// a text that is one name keeps its id as such; a longer one with one name
+// in it keeps that name's id apart, which never reads as the text's own; a
+// name defined after its use has the id it got at the use.
+TEST(NameCase, ATextWithOneNameInItKeepsThatNamesId) {
+    const std::vector<source_item*> items = test::build_program(
+        {"ld hl,Lbl+1", "ld a,(Lbl)", "ld (ix+Lbl),a", "ld hl,(later + 2)", "Lbl:", "db Lbl-1",
+         "dw 2*Lbl", "later:", "ld hl,Lbl", "ld de,Lbl+later", "ld a,(nowhere)", "ld a,'L'+1",
+         "ld a,(hl)"});
+    test::capture([] { check_name_case(); });
+    EXPECT_EQ("Lbl", sole_name(items[0]->operand2));
+    EXPECT_EQ("Lbl", sole_name(items[1]->operand2));
+    EXPECT_EQ("none", sole_name(items[2]->operand1));  // ix is a name too
+    EXPECT_EQ("later", sole_name(items[3]->operand2));
+    EXPECT_EQ("Lbl", sole_name(items[5]->text));
+    EXPECT_EQ("Lbl", sole_name(items[6]->text));
+    EXPECT_EQ("none", sole_name(items[8]->operand2));  // the text is the name
+    EXPECT_EQ("none", sole_name(items[9]->operand2));
+    EXPECT_EQ("undefined #" + std::to_string(symbols.intern("nowhere")),
+              sole_name(items[10]->operand2));
+    EXPECT_EQ("none", sole_name(items[11]->operand2));  // no name outside the quotes
+    EXPECT_EQ("none", sole_name(items[12]->operand2));  // a register is no name of the table
+    std::uint32_t id = 0;
+    ASSERT_TRUE(symbols.defined_id(items[8]->operand2, id));
+    EXPECT_EQ(symbols.intern("Lbl"), id);
+    EXPECT_FALSE(symbols.defined_id(items[0]->operand2, id));
+}
+
+// Under nocase the text is respelled first, and keeps the id of the name in
+// the spelling of its definition.
+TEST(NameCase, ARespelledTextKeepsTheIdOfItsName) {
+    reset_run_state();
+    options.nocase = 1;
+    init_symbols();
+    source_item* load = test::append_program_line("ld hl,(count+1)");
+    test::append_program_line("Count:");
+    source_item* data = test::append_program_line("dw COUNT*2");
+    test::capture([] { check_name_case(); });
+    EXPECT_EQ("(Count+1)", load->operand2);
+    EXPECT_EQ("Count", sole_name(load->operand2));
+    EXPECT_EQ("Count*2", data->text);
+    EXPECT_EQ("Count", sole_name(data->text));
+    reset_run_state();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "analysis/closed_labels.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -27,11 +28,25 @@ struct closed_label_scan {
 
     // Any label named in the text may be reached from somewhere unseen: its
     // address may be jumped to, pushed as a return or patched.
-    void open_named(std::string_view text) {
+    // The reading of the program interned each name: a text that is one
+    // name, or holds one, keeps its id.
+    void open_named(item_text text) {
+        std::uint32_t id = 0;
+        if (symbols.sole_name_id(text, id)) {
+            open_label(id);
+            return;
+        }
         for_each_name(text, [&](std::size_t start, std::size_t length) {
-            const symbol_entry* entry = find_symbol(text.substr(start, length));
-            if (entry && entry->kind == SYMBOL_LABEL && entry->item) entry->item->closed_label = false;
+            const bool found = length == text.size()
+                                   ? symbols.defined_id(text, id)
+                                   : symbols.defined_id(text.substr(start, length), id);
+            if (found) open_label(id);
         });
+    }
+
+    static void open_label(std::uint32_t id) {
+        source_item* label = symbols.item_of(id);
+        if (symbols.kind_of(id) == SYMBOL_LABEL && label) label->closed_label = false;
     }
 
     void visit(const source_item& item) {

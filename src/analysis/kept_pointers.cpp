@@ -1,5 +1,6 @@
 #include "analysis/kept_pointers.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "analysis/jump_target.h"
@@ -44,12 +45,13 @@ bool is_stack_pointer(std::string_view operand) {
 
 }  // namespace
 
-pair_array pairs_changed_by_system_call(std::string_view target, const operand_shape& shape) {
+pair_array pairs_changed_by_system_call(const source_item& call) {
     pair_array changed{};
     changed.fill(1);
-    if (!targets_system_call(target, shape)) return changed;
-    const symbol_entry* entry = find_symbol(jump_target_text(target, shape));
-    if (!entry || entry->value.size() < 4) return changed;
+    std::uint32_t id = 0;
+    if (!transfer_target_id(call, id) || symbols.kind_of(id) != SYMBOL_SYSTEM_CALL) return changed;
+    const symbol_entry* entry = symbols.entry(id);
+    if (entry->value.size() < 4) return changed;
     const std::string_view number = std::string_view(entry->value).substr(entry->value.size() - 4);
     for (std::string_view unknown : unknown_routines) {
         if (number == unknown) return changed;

@@ -17,8 +17,8 @@ namespace zedmorph {
 
 // The pairs (1) that a call of a system routine of the support library gives
 // new values, as the system's documentation says; every pair when the call
-// is of a routine whose effect is not known.
-pair_array pairs_changed_by_system_call(std::string_view target, const operand_shape& shape);
+// is of a routine whose effect is not known (or of no system routine).
+pair_array pairs_changed_by_system_call(const source_item& call);
 
 // ex de,hl, whose 68000 form then exchanges a3 and a4 with the pairs.
 bool exchanges_de_and_hl(mnemonic_id mnemonic, const source_item& item);

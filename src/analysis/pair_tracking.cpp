@@ -313,11 +313,8 @@ struct pair_tracking_state {
         const int pair = first.kind == OPERAND_REG16 ? first.reg : -1;
         switch (mnemonic) {
         case MNEMONIC_CALL: {
-            const bool conditional = effect_of(item).conditional;
-            const item_text target = transfer_target(item, conditional);
-            const operand_shape& shape = transfer_target_shape(item, conditional);
-            if (!targets_system_call(target, shape)) return false;
-            const pair_array changed = pairs_changed_by_system_call(target, shape);
+            if (!targets_system_call(item)) return false;
+            const pair_array changed = pairs_changed_by_system_call(item);
             for (std::size_t r = 0; r < state.size(); ++r) {
                 if (changed[r]) state[r] = PAIR_ADDR_UNKNOWN;
             }

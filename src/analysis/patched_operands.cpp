@@ -26,10 +26,10 @@ struct named_byte {
     std::int32_t byte = 0;
 };
 
-named_byte byte_named_by(std::string_view operand, const operand_shape& shape) {
+named_byte byte_named_by(item_text operand, const operand_shape& shape) {
     if (shape.kind != OPERAND_MEMORY && shape.kind != OPERAND_VALUE) return {};
     std::string text = operand_text(shape, operand);
-    const std::optional<linear_expr> expr = evaluate_expression(text);
+    const std::optional<linear_expr> expr = evaluate_expression(text, operand);
     if (!expr || (expr->constant != 1 && expr->constant != 2)) return {};
     return {instruction_at_label_plus(expr), expr->constant};
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/item_list.h"
+#include "expr/memory_operand.h"
 #include "z80/mnemonic.h"
 #include "z80/operand.h"
 
@@ -23,21 +24,21 @@ bool translate_fast_form(mnemonic_id m, source_item& item, const operand_info& o
 bool writes_no_return_after_tail_call(const source_item& ret);
 
 // ld rr,(nn) and ld (nn),rr at an even 68000 address known now: word moves
-// with the bytes turned round.
+// with the bytes turned round. `address` is the memory operand's.
 bool translate_fast_word_form(const source_item& item, const operand_info& op1,
-                              const operand_info& op2);
+                              const operand_info& op2, const evaluated_address& address);
 
 // ld l,a and ld h,0 (or ld h,0 and ld l,a), adjacent, for any pair and a
 // low byte: the first writes one form for both, the second nothing.
 bool translate_fast_pair_halves(const source_item& item);
 
-// Byte `byte` (0, or 1 for a word's high byte) at the address `expression`
-// as an operand relative to the pc, for a read, where the address
-// is a label of the program plus a number; none otherwise.
-std::optional<std::string> pc_relative_operand(const std::string& expression, int byte);
+// Byte `byte` (0, or 1 for a word's high byte) at `address` as an operand
+// relative to the pc, for a read, where the address is a label of the
+// program plus a number; none otherwise.
+std::optional<std::string> pc_relative_operand(const evaluated_address& address, int byte);
 
 // The same place relative to a0, for a write.
-std::optional<std::string> window_write_operand(const std::string& expression, int byte);
+std::optional<std::string> window_write_operand(const evaluated_address& address, int byte);
 
 // Under fast: no later instruction reads the codes the item makes, from the
 // flag word or (a conditional jump, call or return right after it) from the

@@ -64,8 +64,9 @@ std::string low_byte_source(const source_item& load) {
         emit_address_line(load, src.reg);
         return spell_expression(src.text) + "(a" + std::to_string(src.reg) + ")";
     }
-    if (const std::optional<std::string> read = pc_relative_operand(src.text, 0)) return *read;
-    return spell_memory_operand("", memory_operand_of(src.text, 0));
+    const evaluated_address address = evaluate_address(src.text, load.operand2);
+    if (const std::optional<std::string> read = pc_relative_operand(address, 0)) return *read;
+    return spell_memory_operand("", memory_operand_of(address, 0));
 }
 
 void emit_cleared_pair_load(const source_item& load) {

@@ -154,9 +154,9 @@ namespace {
 // number as a displacement where the constant is a number (8 clock
 // periods), else adda.w, whose word the 68000 widens with its sign as the
 // Z80's addition wraps (12).
-void emit_address_step(std::string expression, int pair) {
+void emit_address_step(std::string expression, item_text source, int pair) {
     std::string text = expression;
-    const std::optional<linear_expr> value = evaluate_expression(text);
+    const std::optional<linear_expr> value = evaluate_expression(text, source);
     if (value && value->terms.empty()) {
         const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value->constant));
         emit("        lea     %d(a%d),a%d\n", static_cast<int>(wrapped), pair, pair);
@@ -179,7 +179,7 @@ bool translate_pushed_constant_add(const source_item& item) {
     emit("        add.w   #%s,d%d\n", spell_immediate(constant.text, 'w').c_str(), pair);
     if (item.save_flags) emit_flag_merge(CCR_EXTEND | CCR_CARRY);
     if (item.pair_address_state[static_cast<std::size_t>(pair)] == PAIR_ADDR_FOLLOW) {
-        emit_address_step(constant.text, pair);
+        emit_address_step(constant.text, load.operand2, pair);
     }
     return true;
 }

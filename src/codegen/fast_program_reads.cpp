@@ -15,6 +15,7 @@
 #include "core/options.h"
 #include "core/program_placement.h"
 #include "expr/linear_expr.h"
+#include "expr/memory_operand.h"
 #include "symbols/symbol_table.h"
 
 namespace zedmorph {
@@ -26,36 +27,35 @@ namespace {
 // instruction of the program, and of a0 while it lies in the block.
 constexpr std::int64_t farthest_offset = 0x100;
 
-// RA_label+k for `expression` plus `byte`, unspelled, or none.
-std::optional<std::string> program_place(const std::string& expression, int byte) {
+// RA_label+k for the address plus `byte`, unspelled, or none.
+std::optional<std::string> program_place(const evaluated_address& address, int byte) {
     // With turbo a label is reached through a0 in its own way; a shell
     // program's labels hold its own origin's values.
     if (options.turbo || program_placement.shell_program) return std::nullopt;
-    std::string text = expression;
-    const std::optional<linear_expr> expr = evaluate_expression(text);
+    const std::optional<linear_expr>& expr = address.expr;
     if (classify_expression(expr) != EXPR_ADDRESS || expr->terms.size() != 1 ||
         expr->terms[0].coefficient != 1) {
         return std::nullopt;
     }
-    const symbol_entry* entry = find_symbol(std::string_view(expr->terms[0].name));
-    if (!entry || entry->kind != SYMBOL_LABEL) return std::nullopt;
+    const std::uint32_t id = expr->terms[0].id;
+    if (symbols.kind_of(id) != SYMBOL_LABEL) return std::nullopt;
     const std::int64_t offset = std::int64_t{expr->constant} + byte;
     if (offset < -farthest_offset || offset > farthest_offset) return std::nullopt;
-    std::string place = "RA_" + std::string(entry->name);
+    std::string place = "RA_" + std::string(symbols.entry(id)->name);
     if (offset != 0) place += (offset < 0 ? "-" : "+") + std::to_string(offset < 0 ? -offset : offset);
     return place;
 }
 
 }  // namespace
 
-std::optional<std::string> pc_relative_operand(const std::string& expression, int byte) {
-    const std::optional<std::string> place = program_place(expression, byte);
+std::optional<std::string> pc_relative_operand(const evaluated_address& address, int byte) {
+    const std::optional<std::string> place = program_place(address, byte);
     if (!place) return std::nullopt;
     return spell_expression(*place) + "(pc)";
 }
 
-std::optional<std::string> window_write_operand(const std::string& expression, int byte) {
-    const std::optional<std::string> place = program_place(expression, byte);
+std::optional<std::string> window_write_operand(const evaluated_address& address, int byte) {
+    const std::optional<std::string> place = program_place(address, byte);
     if (!place) return std::nullopt;
     return spell_expression(*place + "-_comment+$2000") + "(a0)";
 }

@@ -54,9 +54,8 @@ struct even_place {
     bool absolute = false;
 };
 
-std::optional<even_place> even_place_of(const std::string& expression) {
-    std::string text = expression;
-    const std::optional<linear_expr> expr = evaluate_expression(text);
+std::optional<even_place> even_place_of(const evaluated_address& address) {
+    const std::optional<linear_expr>& expr = address.expr;
     if (!expr) return std::nullopt;
     const expr_class shape = classify_expression(expr);
     const bool offset_even = (static_cast<std::uint32_t>(expr->constant) & 1u) == 0;
@@ -65,8 +64,8 @@ std::optional<even_place> even_place_of(const std::string& expression) {
     // under gas writes its counting call), as the default form makes it
     // again when this one does not apply.
     if (shape == EXPR_CONSTANT && expr->terms.empty()) {
-        if (options.gas && is_rom_address(expression)) return std::nullopt;
-        const memory_operand operand = memory_operand_of(expression, 0);
+        if (options.gas && is_rom_address(address.text)) return std::nullopt;
+        const memory_operand operand = memory_operand_of(address, 0);
         return even_place{spell_memory_operand("", operand), false};
     }
     if (shape != EXPR_ADDRESS || expr->terms.size() != 1 || expr->terms[0].coefficient != 1) {
@@ -75,13 +74,13 @@ std::optional<even_place> even_place_of(const std::string& expression) {
     // A shell program's labels hold its own origin's values, whose parity
     // is not the output's.
     if (program_placement.shell_program) return std::nullopt;
-    const symbol_entry* entry = find_symbol(std::string_view(expr->terms[0].name));
-    if (!entry || entry->kind != SYMBOL_LABEL || !entry->item) return std::nullopt;
-    const std::optional<bool> label_even = label_at_even_address(entry->item);
+    const std::uint32_t id = expr->terms[0].id;
+    if (symbols.kind_of(id) != SYMBOL_LABEL || !symbols.item_of(id)) return std::nullopt;
+    const std::optional<bool> label_even = label_at_even_address(symbols.item_of(id));
     if (!label_even || !*label_even) return std::nullopt;
     // With turbo a label too is reached through a0, which reaches the
     // label's own byte.
-    const memory_operand operand = memory_operand_of(expression, 0);
+    const memory_operand operand = memory_operand_of(address, 0);
     if (operand.form != MEMORY_IN_PROGRAM && operand.form != MEMORY_TURBO) return std::nullopt;
     return even_place{spell_memory_operand("", operand), operand.form == MEMORY_IN_PROGRAM};
 }
@@ -90,8 +89,9 @@ std::optional<even_place> even_place_of(const std::string& expression) {
 // on top, which one rotate puts below. 34 clock periods for a label of the
 // program, read relative to the pc, instead of 36; 34 relative to a0
 // instead of 36.
-bool load_pair_from_even_word(int reg, const even_place& place, const std::string& expression) {
-    const std::optional<std::string> read = place.absolute ? pc_relative_operand(expression, 0) : std::nullopt;
+bool load_pair_from_even_word(int reg, const even_place& place, const evaluated_address& address) {
+    const std::optional<std::string> read =
+        place.absolute ? pc_relative_operand(address, 0) : std::nullopt;
     emit("        move.w  %s,d%d\n", read ? read->c_str() : place.operand.c_str(), reg);
     emit("        ror.w   #8,d%d\n", reg);
     return true;
@@ -101,8 +101,8 @@ bool load_pair_from_even_word(int reg, const even_place& place, const std::strin
 // word. 42 clock periods instead of 44; relative to a0 (a constant address,
 // or a label near enough to be written there) the stack form is cheaper, 36,
 // and stays.
-bool store_pair_into_even_word(int reg, const even_place& place, const std::string& expression) {
-    if (!place.absolute || window_write_operand(expression, 0)) return false;
+bool store_pair_into_even_word(int reg, const even_place& place, const evaluated_address& address) {
+    if (!place.absolute || window_write_operand(address, 0)) return false;
     emit("        move.w  d%d,d0\n", reg);
     emit("        ror.w   #8,d0\n");
     emit("        move.w  d0,%s\n", place.operand.c_str());
@@ -117,7 +117,7 @@ std::optional<std::uint16_t> constant_just_loaded(const source_item& store, int 
     if (load->shape1.kind != OPERAND_REG16 || load->shape1.reg != reg) return std::nullopt;
     if (load->shape2.kind != OPERAND_VALUE) return std::nullopt;
     std::string text(operand_text(load->shape2, load->operand2));
-    const std::optional<linear_expr> expr = evaluate_expression(text);
+    const std::optional<linear_expr> expr = evaluate_expression(text, load->operand2);
     if (classify_expression(expr) != EXPR_CONSTANT || !expr->terms.empty()) return std::nullopt;
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(expr->constant) & 0xFFFFu);
 }
@@ -127,10 +127,10 @@ std::optional<std::uint16_t> constant_just_loaded(const source_item& store, int 
 // periods relative to a0 (a label is written there too) instead of 36, 20
 // for an absolute operand instead of 42.
 bool store_constant_into_even_word(std::uint16_t value, const even_place& place,
-                                   const std::string& expression) {
+                                   const evaluated_address& address) {
     const unsigned turned = ((value & 0xFFu) << 8) | (value >> 8);
     const std::optional<std::string> write =
-        place.absolute ? window_write_operand(expression, 0) : std::nullopt;
+        place.absolute ? window_write_operand(address, 0) : std::nullopt;
     emit("        move.w  #$%04X,%s\n", turned, write ? write->c_str() : place.operand.c_str());
     return true;
 }
@@ -138,19 +138,19 @@ bool store_constant_into_even_word(std::uint16_t value, const even_place& place,
 }  // namespace
 
 bool translate_fast_word_form(const source_item& item, const operand_info& op1,
-                              const operand_info& op2) {
+                              const operand_info& op2, const evaluated_address& address) {
     if (item.mnemonic != MNEMONIC_LD) return false;
     if (op1.kind == OPERAND_REG16 && op2.kind == OPERAND_MEMORY) {
-        const std::optional<even_place> place = even_place_of(op2.text);
-        return place && load_pair_from_even_word(op1.reg, *place, op2.text);
+        const std::optional<even_place> place = even_place_of(address);
+        return place && load_pair_from_even_word(op1.reg, *place, address);
     }
     if (op1.kind == OPERAND_MEMORY && op2.kind == OPERAND_REG16) {
-        const std::optional<even_place> place = even_place_of(op1.text);
+        const std::optional<even_place> place = even_place_of(address);
         if (!place) return false;
         if (const std::optional<std::uint16_t> value = constant_just_loaded(item, op2.reg)) {
-            return store_constant_into_even_word(*value, *place, op1.text);
+            return store_constant_into_even_word(*value, *place, address);
         }
-        return store_pair_into_even_word(op2.reg, *place, op1.text);
+        return store_pair_into_even_word(op2.reg, *place, address);
     }
     return false;
 }

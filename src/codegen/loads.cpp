@@ -83,8 +83,9 @@ memory_place memory_place_of(const source_item& item, std::size_t operand,
         emit("        and.w   #$7FFF,d1\n");
         return {"0(a0,d1.w)", std::string(prefix) + "0(a0,d1.w)"};
     }
+    const item_text source = operand == first_operand ? item.operand1 : item.operand2;
     const memory_operand address =
-        memory_operand_of(expression, memory_patch_offset(item, operand));
+        memory_operand_of(evaluate_address(expression, source), memory_patch_offset(item, operand));
     return {spell_memory_operand("", address), spell_memory_operand(prefix, address)};
 }
 
@@ -245,7 +246,8 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         if (item.pair_address_state[d] == PAIR_ADDR_FOLLOW) {
             // The offset is there only under smc1 or smc2.
             const memory_operand address =
-                memory_operand_of(op2.text, patched_places_of(item).offset[second_operand]);
+                memory_operand_of(evaluate_address(op2.text, item.operand2),
+                                  patched_places_of(item).offset[second_operand]);
             emit("        lea     %s,a%d\n", spell_memory_operand("", address).c_str(), d);
         }
         return true;

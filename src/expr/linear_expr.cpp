@@ -136,7 +136,22 @@ struct evaluation {
     std::deque<level> levels;  // a deque: pushing keeps references to the others
     std::unordered_map<const symbol_entry*, equate_state> equates;
     known_equates* known = nullptr;
+    // The text given, and the record of the one name the reading found in
+    // it, if known.
+    const char* root = nullptr;
+    symbol_entry* sole_name = nullptr;
 };
+
+// A term of the text given that is the name the reading found there is that
+// name's record; any other term (a quoted character, a name written with a
+// "." or "@") is looked up as written. A name read as written is its
+// record's name, in whatever case the table matches.
+symbol_entry* named_symbol(const evaluation& pass, const level& current, std::string_view term) {
+    if (pass.sole_name && current.text.data() == pass.root && pass.sole_name->name == term) {
+        return pass.sole_name;
+    }
+    return find_symbol(term);
+}
 
 void push_text(evaluation& pass, std::string_view text, symbol_entry* equate) {
     level& fresh = pass.levels.emplace_back();
@@ -167,10 +182,10 @@ term_step evaluate_term(evaluation& pass, level& current, std::string_view term,
         out = constant_sum(dollar_hex(term));
         return term_step::value;
     }
-    symbol_entry* entry = find_symbol(term);
+    symbol_entry* entry = named_symbol(pass, current, term);
     if (!entry) return term_step::failed;
     if (entry->kind != SYMBOL_EQUATE) {
-        out = single_term_sum(term);
+        out = single_term_sum(term, entry->id);
         return term_step::value;
     }
     if (auto known = pass.known->values.find(entry); known != pass.known->values.end()) {
@@ -244,9 +259,21 @@ std::optional<term_sum> run_evaluation(evaluation& pass, std::string& text) {
 }  // namespace
 
 std::optional<linear_expr> evaluate_expression(std::string& text) {
+    return evaluate_expression(text, item_text());
+}
+
+std::optional<linear_expr> evaluate_expression(std::string& text, item_text source) {
     remove_blanks(text);
     evaluation pass;
     pass.known = &equates_known_now();
+    pass.root = text.data();
+    std::uint32_t id = 0;
+    // A text that is one name keeps its id as such; asking for it of any
+    // other text would write over what that text keeps.
+    if (symbols.sole_name_id(source, id) ||
+        (is_plain_name(source) && symbols.defined_id(source, id))) {
+        pass.sole_name = symbols.entry(id);
+    }
     std::optional<term_sum> sum = run_evaluation(pass, text);
     if (!sum) {
         // Every equate still under way contains the failure, or reaches

@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "core/text_arena.h"
+
 namespace zedmorph {
 
 struct expr_term {
     std::int32_t coefficient = 0;
     std::string name;  // a label or system-call name as written
+    // The symbol id of the name, found once by the evaluator: the record is
+    // read by id (symbols.entry, kind_of, item_of) instead of by the name.
+    // Like terms merge keeping the first name, and its id with it.
+    std::uint32_t id = 0;
 };
 
 struct linear_expr {
@@ -31,6 +37,11 @@ enum expr_class : int {
 // Deletes the blanks of `text` in place, then evaluates it; nullopt when it
 // cannot be reduced.
 std::optional<linear_expr> evaluate_expression(std::string& text);
+
+// The same for a text taken from `source`, an operand or data text of the
+// program: the name that the reading found alone in it is read by the id
+// the text keeps instead of being looked up again.
+std::optional<linear_expr> evaluate_expression(std::string& text, item_text source);
 
 expr_class classify_expression(const std::optional<linear_expr>& expr);
 

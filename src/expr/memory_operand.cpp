@@ -15,9 +15,18 @@
 
 namespace zedmorph {
 
+evaluated_address evaluate_address(std::string expression, item_text source) {
+    std::optional<linear_expr> expr = evaluate_expression(expression, source);
+    return {std::move(expression), std::move(expr)};
+}
+
 memory_operand memory_operand_of(std::string text, int patch_offset) {
-    std::optional<linear_expr> expr = evaluate_expression(text);
-    expr_class shape = classify_expression(expr);
+    return memory_operand_of(evaluate_address(std::move(text)), patch_offset);
+}
+
+memory_operand memory_operand_of(const evaluated_address& address, int patch_offset) {
+    std::string text = address.text;
+    const expr_class shape = classify_expression(address.expr);
     if (shape == EXPR_INVALID) {
         warn("******** WARNING: Confusing expression %s\n", text.c_str());
     }
@@ -58,9 +67,9 @@ std::string written_memory_operand(std::string_view prefix, const memory_operand
 }
 
 std::string format_memory_operand(std::string text, bool patched_operands) {
-    std::string evaluated = text;
-    const int offset = patched_operands ? smc_offset(evaluate_expression(evaluated)) : 0;
-    return written_memory_operand("", memory_operand_of(std::move(text), offset));
+    const evaluated_address address = evaluate_address(std::move(text));
+    const int offset = patched_operands ? smc_offset(address.expr) : 0;
+    return written_memory_operand("", memory_operand_of(address, offset));
 }
 
 namespace {
@@ -136,9 +145,9 @@ bool loads_pair_immediate(const source_item& item) {
 source_item* instruction_at_label_plus(const std::optional<linear_expr>& expr) {
     if (classify_expression(expr) != EXPR_ADDRESS) return nullptr;
     if (expr->terms.size() != 1) return nullptr;
-    const symbol_entry* entry = find_symbol(expr->terms.front().name);
-    if (!entry || !entry->item) return nullptr;
-    return instruction_heading(entry->item);
+    source_item* label = symbols.item_of(expr->terms.front().id);
+    if (!label) return nullptr;
+    return instruction_heading(label);
 }
 
 }  // namespace zedmorph

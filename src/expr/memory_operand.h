@@ -32,6 +32,21 @@ struct memory_operand {
 // under smc2; else 0).
 memory_operand memory_operand_of(std::string expression, int patch_offset);
 
+// An address expression evaluated once, for the forms that ask several
+// things of it (is it a label of the program, at what offset, and the
+// operand itself).
+struct evaluated_address {
+    std::string text;  // the expression without blanks
+    std::optional<linear_expr> expr;
+};
+
+// `source` is the operand text of the program the expression comes from,
+// whose name the reading may have found already.
+evaluated_address evaluate_address(std::string expression, item_text source = item_text());
+
+// memory_operand_of for an address already evaluated.
+memory_operand memory_operand_of(const evaluated_address& address, int patch_offset);
+
 // The operand's text as the converter writes it, after `prefix` ("1+"
 // reaches the byte after the address).
 std::string written_memory_operand(std::string_view prefix, const memory_operand& operand);

@@ -62,7 +62,7 @@ bool for_each_term(std::string_view sum, Term&& term) {
 
 const symbol_entry* equate_named(std::string_view term) {
     if (term.empty() || number_value(term)) return nullptr;
-    const symbol_entry* entry = find_symbol(std::string(term));
+    const symbol_entry* entry = find_symbol(term);
     return entry && entry->kind == SYMBOL_EQUATE ? entry : nullptr;
 }
 

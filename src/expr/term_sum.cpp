@@ -58,7 +58,7 @@ std::vector<term_iterator> in_order(term_sum& sum) {
 template <class F>
 void for_each_in_order(const term_sum& sum, F&& visit) {
     const auto visit_signed = [&](const sum_term& term) {
-        visit(sum_term{signed_in(sum, term.coefficient), term.name});
+        visit(sum_term{signed_in(sum, term.coefficient), term.name, term.id});
     };
     if (sum.reversed) {
         for (auto it = sum.terms.rbegin(); it != sum.terms.rend(); ++it) visit_signed(*it);
@@ -84,9 +84,9 @@ term_sum constant_sum(std::uint32_t value) {
     return sum;
 }
 
-term_sum single_term_sum(std::string_view name) {
+term_sum single_term_sum(std::string_view name, std::uint32_t id) {
     term_sum sum;
-    sum.terms.push_back(sum_term{1, std::string(name)});
+    sum.terms.push_back(sum_term{1, std::string(name), id});
     sum.coefficient_sum = 1;
     return sum;
 }
@@ -199,7 +199,8 @@ linear_expr to_linear_expr(const term_sum& sum) {
     expr.constant = static_cast<std::int32_t>(sum.constant);
     expr.terms.reserve(sum.terms.size());
     for_each_in_order(sum, [&](const sum_term& term) {
-        expr.terms.push_back(expr_term{static_cast<std::int32_t>(term.coefficient), term.name});
+        expr.terms.push_back(
+            expr_term{static_cast<std::int32_t>(term.coefficient), term.name, term.id});
     });
     return expr;
 }

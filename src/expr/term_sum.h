@@ -17,6 +17,7 @@ namespace zedmorph {
 struct sum_term {
     std::uint32_t coefficient = 0;
     std::string name;
+    std::uint32_t id = 0;  // the symbol id of the name, as expr_term's
 };
 
 struct term_sum {
@@ -46,7 +47,7 @@ struct term_sum {
 };
 
 term_sum constant_sum(std::uint32_t value);
-term_sum single_term_sum(std::string_view name);
+term_sum single_term_sum(std::string_view name, std::uint32_t id);
 term_sum clone_sum(const term_sum& sum);
 
 // Terms that cancel count as a plain number: the class looks only at the sum

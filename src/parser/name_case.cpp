@@ -1,5 +1,7 @@
 #include "parser/name_case.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/item_list.h"
@@ -33,14 +35,48 @@ void warn_undefined(std::string_view used) {
     warn("******** WARNING: Undefined name %s\n", u.c_str());
 }
 
+// Every name an operand or data text holds is resolved here, once. A text
+// that is one name keeps what the table found for it, as a jump target's
+// does; a name among other characters (`name+1`, `(name)`) is interned, and
+// a text with one such name keeps its id apart, so that the passes and the
+// evaluator after the reading find the name without the table's hash.
+struct names_met {
+    std::size_t count = 0;
+    std::uint32_t id = 0;   // of the last name met, when interned
+    bool interned = false;  // the last name met is interned: not the whole text, no register
+};
+
+// A register or condition is no name of the table, and is not looked up.
+bool meet_register(std::string_view name, names_met& met) {
+    if (!is_register_or_condition(name)) return false;
+    ++met.count;
+    met.interned = false;
+    return true;
+}
+
+// The record of the name at `start`, if defined.
+const symbol_entry* meet_name(item_text text, std::size_t start, std::size_t length,
+                              names_met& met) {
+    ++met.count;
+    met.interned = length != text.size();
+    if (!met.interned) return symbols.lookup(text);
+    met.id = symbols.intern(text.substr(start, length));
+    return symbols.entry(met.id);
+}
+
+void keep_sole_name(item_text text, const names_met& met) {
+    if (met.count == 1 && met.interned) symbols.remember_sole_name(text, met.id);
+}
+
 // Under nocase: `text` with each name in the spelling of its definition.
 void respell_names(item_text& text) {
     std::string out;
     std::size_t copied = 0;
+    names_met met;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = std::string_view(text).substr(start, length);
-        if (is_register_or_condition(name)) return;
-        const symbol_entry* entry = find_symbol(name);
+        if (meet_register(name, met)) return;
+        const symbol_entry* entry = meet_name(text, start, length, met);
         if (!entry) {
             warn_undefined(name);
             return;
@@ -50,23 +86,27 @@ void respell_names(item_text& text) {
         out.append(entry->name);
         copied = start + length;
     });
-    if (copied == 0) return;
-    out.append(text.substr(copied));
-    text = item_texts.store(out);
+    if (copied != 0) {
+        out.append(text.substr(copied));
+        text = item_texts.store(out);
+    }
+    // The name keeps its id in its new spelling.
+    keep_sole_name(text, met);
 }
 
 void warn_other_case(item_text text) {
+    names_met met;
     for_each_name(text, [&](std::size_t start, std::size_t length) {
         const std::string_view name = text.substr(start, length);
-        if (is_register_or_condition(name)) return;
-        // A text that is one name is looked up once for all the passes.
-        if (length == text.size() ? find_symbol(text) : find_symbol(name)) return;
+        if (meet_register(name, met)) return;
+        if (meet_name(text, start, length, met)) return;
         if (const symbol_entry* defined = symbols.lookup_any_case(name)) {
             warn_case_mismatch(name, defined->name);
         } else {
             warn_undefined(name);
         }
     });
+    keep_sole_name(text, met);
 }
 
 }  // namespace

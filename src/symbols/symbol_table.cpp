@@ -246,6 +246,7 @@ void symbol_table::clear() {
     keys_.clear();
     spellings_gathered_ = false;
     generation_ = changes_ = ++clock_;
+    sole_name_stamp_ = static_cast<std::uint32_t>(++clock_);
 }
 
 }  // namespace zedmorph

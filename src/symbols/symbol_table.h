@@ -49,7 +49,9 @@ struct symbol_entry {
 // so that what the table answers is as if each had been made at once.
 class symbol_table {
 public:
-    symbol_table() : generation_(++clock_), changes_(generation_) {}
+    symbol_table()
+        : generation_(++clock_), changes_(generation_),
+          sole_name_stamp_(static_cast<std::uint32_t>(++clock_)) {}
 
     // The id of `name`; a name not met before gets an undefined record.
     std::uint32_t intern(std::string_view name);
@@ -103,6 +105,20 @@ public:
     // table changes), so that the passes that meet a name do not search the
     // table again.
     symbol_entry* lookup(item_text name);
+    // A text of the program that holds one name among other characters
+    // (`name+1`, `(name)`) keeps that name's id, under a stamp of its own:
+    // what it keeps never reads as the id of a plain name's text, and no
+    // text grows for it. Until the table is cleared.
+    void remember_sole_name(item_text text, std::uint32_t id) const {
+        if (sole_name_stamp_ != 0 && id < 0xFFFFFFFFu) text.remember(sole_name_stamp_, id + 1);
+    }
+    bool sole_name_id(item_text text, std::uint32_t& id) const {
+        std::uint32_t remembered = 0;
+        if (sole_name_stamp_ == 0 || !text.recall(sole_name_stamp_, remembered)) return false;
+        if (remembered == 0) return false;
+        id = remembered - 1;
+        return true;
+    }
     // An entry whose name differs from `name` in case at most, if any. The
     // spellings are gathered at the first call, so that the many insertions
     // of the parse do not pay for them.
@@ -183,6 +199,8 @@ private:
     // Moves on with every clearing only: an id stays the name's until then.
     std::uint64_t generation_ = 0;
     std::uint64_t changes_ = 0;
+    // Moves on with every clearing: what a longer text keeps of its name.
+    std::uint32_t sole_name_stamp_ = 0;
     // One clock for every table, so that no two tables, and no two states of
     // one, stamp what a text remembers alike.
     inline static std::uint64_t clock_ = 0;
