@@ -15,6 +15,7 @@
 #include "expr/rom_address.h"
 #include "support/dialect.h"
 #include "support/fresh_run.h"
+#include "symbols/symbol_table.h"
 #include "symbols/definitions.h"
 
 namespace zedmorph {
@@ -198,6 +199,40 @@ TEST_F(EquateChains, GasComputesAChainOf100) {
     define_chain("here");
     computed_equates equates;
     EXPECT_TRUE(is_computed_by_assembler("E99", equates));
+}
+
+// Told from the id the reading left with the operand's text, whether gas
+// computes an expression agrees with the lookup by name; a text whose name
+// is not the expression's is no help.
+TEST_F(EquateChains, GasReadsTheNameTheOperandKeeps) {
+    define_label("here");
+    item_append(ITEM_INSTRUCTION, "nop");
+    define_chain("here");
+    define_equate("outside", "= undefined_name");
+    struct row {
+        const char* source;  // the operand text; "-" keeps no id
+        const char* expr;
+        bool computed;
+    };
+    const row rows[] = {
+        {"here+1", "here+1+0", true},     {"E99+1", "E99+1+0", true},
+        {"outside+1", "outside+1+0", false}, {"CLEARLCD", "CLEARLCD+0", false},
+        {"nowhere+1", "nowhere+1+0", false}, {"here+1", "nowhere+1+0", false},
+        {"(here)", "here+0", true},        {"-", "here+E99+0", true},
+    };
+    for (const row& r : rows) {
+        const item_text source = item_texts.store(r.source);
+        const std::string_view text = r.source;
+        const std::size_t end = text.find_first_of("+)");
+        const std::size_t start = text.starts_with('(') ? 1 : 0;
+        if (text != "-" && end != std::string_view::npos) {
+            symbols.remember_sole_name(source, symbols.intern(text.substr(start, end - start)));
+        }
+        computed_equates equates;
+        EXPECT_EQ(r.computed, is_computed_by_assembler(r.expr, equates, source)) << r.expr;
+        computed_equates by_name;
+        EXPECT_EQ(r.computed, is_computed_by_assembler(r.expr, by_name)) << r.expr;
+    }
 }
 
 // A condition reads a chain of 100 equates, or defines, or both in turn.

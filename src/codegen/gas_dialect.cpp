@@ -73,11 +73,13 @@ std::string fill(std::string_view format, std::string_view text) {
     }
 }
 
-std::string masked(std::string expr, std::string_view mask, long long low, long long high) {
-    if (is_plain_number_within(expr, low, high) || !is_computed_by_assembler(expr, run.equates)) {
-        return expr;
-    }
-    return fill(mask, expr);
+// `source`: the text of the program the expression was made from, if any.
+std::string masked(std::string expr, std::string_view mask, long long low, long long high,
+                   const item_text* source) {
+    if (is_plain_number_within(expr, low, high)) return expr;
+    const bool computed = source ? is_computed_by_assembler(expr, run.equates, *source)
+                                 : is_computed_by_assembler(expr, run.equates);
+    return computed ? fill(mask, expr) : expr;
 }
 
 std::string_view without_leading_blanks(std::string_view text) {
@@ -113,11 +115,23 @@ std::string spell_expression(std::string_view z80) {
     return gas_expression(z80);
 }
 
-std::string spell_immediate(std::string_view z80, char size) {
+namespace {
+
+std::string spell_immediate_from(std::string_view z80, char size, const item_text* source) {
     if (!run.chosen->spells_z80_text) return std::string(z80);
-    if (size == 'b') return masked(gas_expression(z80), byte_mask, -128, 255);
-    if (size == 'w') return masked(gas_expression(z80), word_mask, -32768, 65535);
+    if (size == 'b') return masked(gas_expression(z80), byte_mask, -128, 255, source);
+    if (size == 'w') return masked(gas_expression(z80), word_mask, -32768, 65535, source);
     return gas_expression(z80);
+}
+
+}  // namespace
+
+std::string spell_immediate(std::string_view z80, char size) {
+    return spell_immediate_from(z80, size, nullptr);
+}
+
+std::string spell_immediate(std::string_view z80, char size, item_text source) {
+    return spell_immediate_from(z80, size, &source);
 }
 
 std::string spell_memory_operand(std::string_view prefix, const memory_operand& operand) {

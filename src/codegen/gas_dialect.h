@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_arena.h"
 #include "expr/memory_operand.h"
 
 namespace zedmorph {
@@ -45,6 +46,9 @@ std::string spell_expression(std::string_view z80);
 // The value of an immediate operand (after its "#") of an operation of
 // `size` 'b', 'w', or 0 for one that wraps nothing.
 std::string spell_immediate(std::string_view z80, char size);
+// The same for an immediate made from `source`, a text of the program, and
+// numbers: what the reading found of its names is used.
+std::string spell_immediate(std::string_view z80, char size, item_text source);
 
 // A memory operand; `prefix` ("1+", "-1+") reaches a byte beside it.
 std::string spell_memory_operand(std::string_view prefix, const memory_operand& operand);

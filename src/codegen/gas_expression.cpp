@@ -192,6 +192,46 @@ bool all_names_computed(std::string_view text, const known_values<bool>& known) 
 
 }  // namespace
 
+namespace {
+
+// Whether `name` stands in `source` as a whole name, written with the
+// characters of a Z80 name only.
+bool stands_as_name_in(std::string_view name, std::string_view source) {
+    for (char c : name) {
+        if (!is_name_char(c)) return false;
+    }
+    for (std::size_t at = source.find(name); at != std::string_view::npos;
+         at = source.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        const bool starts = at == 0 || !is_name_char(source[at - 1]);
+        const bool ends = end == source.size() || !is_name_char(source[end]);
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+// The id of the one name of expr, when it is the one the reading found in
+// `source` (a text that is one name, or holds one among other characters).
+bool sole_name_of(std::string_view expr, item_text source, std::uint32_t& id) {
+    std::size_t at = 0;
+    const std::string_view name = next_name(expr, at);
+    if (name.empty() || !next_name(expr, at).empty()) return false;
+    if (source.view() == name) return symbols.defined_id(source, id);
+    return symbols.sole_name_id(source, id) && stands_as_name_in(name, source);
+}
+
+}  // namespace
+
+bool is_computed_by_assembler(std::string_view expr, computed_equates& equates, item_text source) {
+    std::uint32_t id = 0;
+    if (!sole_name_of(expr, source, id)) return is_computed_by_assembler(expr, equates);
+    switch (symbols.kind_of(id)) {
+    case SYMBOL_LABEL: return true;
+    case SYMBOL_EQUATE: return is_computed_by_assembler(expr, equates);
+    default: return false;
+    }
+}
+
 bool is_computed_by_assembler(std::string_view expr, computed_equates& equates) {
     // Most operands name labels only, or nothing: with no equate among the
     // names there is nothing to settle first.

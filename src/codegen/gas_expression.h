@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_arena.h"
 #include "expr/equate_walk.h"
 
 namespace zedmorph {
@@ -42,5 +43,10 @@ struct computed_equates {
 // is resolved by the linker only, and gas cannot apply & to it; nor has an
 // equate that reaches itself a value.
 bool is_computed_by_assembler(std::string_view expr, computed_equates& equates);
+// The same for an expression made from `source`, a text of the program,
+// and numbers: when the reading left the id of its one name with the text
+// and that name is the only one in expr, the name's kind is read by id, so
+// that a large program's names are not looked up once more.
+bool is_computed_by_assembler(std::string_view expr, computed_equates& equates, item_text source);
 
 }  // namespace zedmorph

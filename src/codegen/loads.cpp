@@ -238,7 +238,7 @@ bool load_into_pair(const source_item& item, const operand_info& op1, const oper
         const std::string value = op2.text + "+" + std::to_string(immediate_pair_offset(item));
         // Under fast a value that no path reads goes to the address register alone.
         if (!item.pair_value_dead) {
-            emit("        move.w  #%s,d%d\n", spell_immediate(value, 'w').c_str(), d);
+            emit("        move.w  #%s,d%d\n", spell_immediate(value, 'w', item.operand2).c_str(), d);
         }
         // A later indirect use of the pair relies on the address register
         // following this load, onto the same byte as the pair's value: under
