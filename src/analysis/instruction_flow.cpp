@@ -24,8 +24,7 @@ bool goes_on_to_next(flow_kind flow) {
 instruction_flow build_instruction_flow(
     const std::function<flow_step(const source_item&)>& step_of) {
     instruction_flow graph;
-    // Each label's instruction index, by the label's id. Made first, so
-    // that every target is found as its step is asked for.
+    // Each label's instruction index, by the label's id.
     label_places places;
     std::size_t instructions = 0;
     for (const source_item* item = item_list.head; item; item = item->next) {
@@ -38,14 +37,21 @@ instruction_flow build_instruction_flow(
     graph.code.reserve(instructions);
     graph.flows.reserve(instructions);
     graph.targets.reserve(instructions);
+    // The steps first, each target as its label's id; then the labels'
+    // places, in a loop of their own: a place is a read anywhere in a large
+    // list, and a loop of nothing else keeps many such reads under way.
     for (source_item* item = item_list.head; item; item = item->next) {
         if (item->kind != ITEM_INSTRUCTION) continue;
         graph.code.push_back(item);
         const flow_step step = step_of(*item);
-        const flow_index target = places.of(step.label);
+        graph.flows.push_back(step.flow);
+        graph.targets.push_back(step.label);
+    }
+    for (std::size_t i = 0; i < graph.targets.size(); ++i) {
+        const flow_index target = places.of(graph.targets[i]);
         const bool known = target != label_places::nowhere;
-        graph.flows.push_back(has_target(step.flow) && !known ? FLOW_ANYWHERE : step.flow);
-        graph.targets.push_back(known ? target : end_index);
+        if (has_target(graph.flows[i]) && !known) graph.flows[i] = FLOW_ANYWHERE;
+        graph.targets[i] = known ? target : end_index;
     }
     const std::size_t end = graph.code.size();
     graph.after_call.assign(end + 1, false);

@@ -126,11 +126,16 @@ struct stack_paths {
             }
         }
         for (const source_item* label : waiting_labels) label_start.place(*label, no_instruction);
+        // Each target as its label's id first; then the labels' places, in a
+        // loop of their own, which keeps many reads of the places under way.
         for (std::size_t i = 0; i < code.size(); ++i) {
             const stack_step step = nodes[i].step;
             if (step != STEP_JUMP && step != STEP_BRANCH && step != STEP_CALL) continue;
             std::uint32_t label = 0;
-            if (target_label(*code[i], label)) nodes[i].target = label_start.of(label);
+            if (target_label(*code[i], label)) nodes[i].target = label;
+        }
+        for (stack_node& node : nodes) {
+            if (node.target != no_instruction) node.target = label_start.of(node.target);
         }
     }
 };
@@ -154,6 +159,8 @@ struct return_address_walk {
         if (depths & bit) return;
         if (depths == 0) visited.push_back(i);
         depths |= bit;
+        // Asked for now, as a target waits for the paths before it.
+        __builtin_prefetch(&paths.nodes[i]);
         pending.emplace_back(i, depth);
     }
 
