@@ -191,6 +191,10 @@ TEST_F(GasDialect, NumbersAmongNames) {
         {"x10h+1", 'w', "x10h+1"},
         {"nowhere+0x10", 'b', "nowhere+$10"},
         {"table+nowhere", 'w', "table+nowhere"},
+        {"table+$1F", 'w', "((table+$1F)&$FFFF)"},
+        {"table+$1Fh", 'w', "table+$1Fh"},
+        {"$10+0FFh", 'w', "(($10+$0FF)&$FFFF)"},
+        {"$+$10", 'w', "(*-__z80base)+$10"},
     });
 }
 

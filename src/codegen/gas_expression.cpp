@@ -86,11 +86,16 @@ void append_name(std::string& out, std::string_view name) {
     out += spelled;
 }
 
-// Most operands are names, decimal numbers and operators, which gas reads
-// as written: none of the forms gas_expression respells is in them.
+// Most operands are names, decimal numbers, $-hexadecimal numbers and
+// operators, which gas reads as written: none of the forms gas_expression
+// respells is in them.
 bool keeps_its_spelling(std::string_view expr) {
     for (std::size_t i = 0; i < expr.size();) {
         const char c = expr[i];
+        if (c == '$' && !is_location_counter(expr, i)) {
+            for (++i; i < expr.size() && is_hex_digit(expr[i]);) ++i;
+            continue;
+        }
         if (c == '\'' || c == '"' || c == '$' || c == '*' || c == '@') return false;
         if (!is_wide_name_char(c)) {
             ++i;
