@@ -31,14 +31,18 @@ bool target_id(item_text operand, const operand_shape& shape, std::uint32_t& id)
     return name == operand.view() ? symbols.defined_id(operand, id) : symbols.defined_id(name, id);
 }
 
-const source_item* label_of(bool found, std::uint32_t id) {
-    return found && symbols.kind_of(id) == SYMBOL_LABEL ? symbols.item_of(id) : nullptr;
+// Sets `id` when the name found is a label's, and leaves it as it was for
+// any other target.
+bool label_found(bool found, std::uint32_t found_id, std::uint32_t& id) {
+    if (!found || symbols.kind_of(found_id) != SYMBOL_LABEL) return false;
+    id = found_id;
+    return true;
 }
 
 }  // namespace
 
-// A name as it stands was interned when it was read, and its text keeps
-// the id.
+// A name as it stands was interned once the program was read, and its
+// text keeps the id.
 bool transfer_target_id(const source_item& item, std::uint32_t& id) {
     const bool conditional = effect_of(item).conditional;
     const item_text& operand = conditional ? item.operand2 : item.operand1;
@@ -53,8 +57,7 @@ bool targets_system_call(item_text operand, const operand_shape& shape) {
 
 const source_item* targets_label(item_text operand, const operand_shape& shape) {
     std::uint32_t id = 0;
-    const bool found = target_id(operand, shape, id);
-    return label_of(found, id);
+    return targets_label_id(operand, shape, id) ? symbols.item_of(id) : nullptr;
 }
 
 const symbol_entry* transfer_target_entry(const source_item& item) {
@@ -69,23 +72,19 @@ bool targets_system_call(const source_item& item) {
 
 const source_item* targets_label(const source_item& item) {
     std::uint32_t id = 0;
-    const bool found = transfer_target_id(item, id);
-    return label_of(found, id);
+    return targets_label_id(item, id) ? symbols.item_of(id) : nullptr;
 }
 
-// `id` is left as it was for any other target.
 bool targets_label_id(const source_item& item, std::uint32_t& id) {
     std::uint32_t found = 0;
-    if (!transfer_target_id(item, found) || symbols.kind_of(found) != SYMBOL_LABEL) return false;
-    id = found;
-    return true;
+    const bool known = transfer_target_id(item, found);
+    return label_found(known, found, id);
 }
 
 bool targets_label_id(item_text operand, const operand_shape& shape, std::uint32_t& id) {
     std::uint32_t found = 0;
-    if (!target_id(operand, shape, found) || symbols.kind_of(found) != SYMBOL_LABEL) return false;
-    id = found;
-    return true;
+    const bool known = target_id(operand, shape, found);
+    return label_found(known, found, id);
 }
 
 item_text transfer_target(const source_item& item, bool conditional) {

@@ -25,8 +25,9 @@ bool targets_system_call(item_text operand, const operand_shape& shape);
 const source_item* targets_label(item_text operand, const operand_shape& shape);
 
 // The same for the transfer target of an instruction (after a condition
-// the second operand, else the first): a target read as a plain name was
-// interned when it was read and is found by the id its text keeps.
+// the second operand, else the first): a target written as a plain name
+// was interned once the program was read and is found by the id its text
+// keeps.
 bool targets_system_call(const source_item& item);
 const source_item* targets_label(const source_item& item);
 const symbol_entry* transfer_target_entry(const source_item& item);
@@ -35,7 +36,8 @@ const symbol_entry* transfer_target_entry(const source_item& item);
 bool transfer_target_id(const source_item& item, std::uint32_t& id);
 
 // The symbol id of the label of the program that a transfer targets, if
-// its target is one, for a pass that places labels by id (label_places).
+// its target is one, for a pass that places labels by id (label_places);
+// `id` is left as it was for any other target.
 bool targets_label_id(const source_item& item, std::uint32_t& id);
 bool targets_label_id(item_text operand, const operand_shape& shape, std::uint32_t& id);
 

@@ -89,9 +89,9 @@ struct stack_node {
     stack_step step = STEP_ON;
 };
 
-// The program's instructions for the walks. Made in two sweeps over the
-// list, in order, so that what each target needs is read while the list is
-// read anyway.
+// The program's instructions for the walks. Made in one sweep over the
+// list and one over its instructions, in order, so that what each target
+// needs is read while the list is read anyway.
 struct stack_paths {
     std::vector<source_item*> code;
     std::vector<stack_node> nodes;
@@ -100,22 +100,24 @@ struct stack_paths {
         // The instruction that runs at each label, by the label's id.
         label_places label_start;
         std::vector<const source_item*> waiting_labels;
+        const auto place_waiting_labels = [&](instruction_index at) {
+            for (const source_item* label : waiting_labels) label_start.place(*label, at);
+            waiting_labels.clear();
+        };
         bool previous_waits = false;
         for (source_item* item = item_list.head; item; item = item->next) {
             switch (item->kind) {
             case ITEM_INSTRUCTION: {
                 const auto here = static_cast<instruction_index>(code.size());
                 if (previous_waits) nodes.back().next = here;
-                for (const source_item* label : waiting_labels) label_start.place(*label, here);
-                waiting_labels.clear();
+                place_waiting_labels(here);
                 code.push_back(item);
                 nodes.push_back({no_instruction, no_instruction, stack_step_of(*item)});
                 previous_waits = true;
                 break;
             }
             case ITEM_DB_VALUE: case ITEM_DB_STRING: case ITEM_DW_VALUE:
-                for (const source_item* label : waiting_labels) label_start.place(*label, no_instruction);
-                waiting_labels.clear();
+                place_waiting_labels(no_instruction);
                 previous_waits = false;
                 break;
             case ITEM_LABEL:
@@ -125,7 +127,7 @@ struct stack_paths {
                 break;
             }
         }
-        for (const source_item* label : waiting_labels) label_start.place(*label, no_instruction);
+        place_waiting_labels(no_instruction);
         // Each target as its label's id first; then the labels' places, in a
         // loop of their own, which keeps many reads of the places under way.
         for (std::size_t i = 0; i < code.size(); ++i) {

@@ -105,10 +105,15 @@ std::uint32_t symbol_table::intern(const probe& wanted) {
     return id;
 }
 
-std::uint32_t symbol_table::intern(item_text name) {
-    const std::uint32_t id = intern(name.view());
+// As defined_id reads it.
+void symbol_table::remember_id(item_text name, std::uint32_t id) const {
     const auto generation = static_cast<std::uint32_t>(generation_);
     if (generation != 0 && id < 0xFFFFFFFFu) name.remember(generation, id + 1);
+}
+
+std::uint32_t symbol_table::intern(item_text name) {
+    const std::uint32_t id = intern(name.view());
+    remember_id(name, id);
     return id;
 }
 
@@ -119,7 +124,6 @@ void symbol_table::intern_all(std::span<const item_text> names) {
 
 void symbol_table::intern_each(std::span<const item_text> names, std::uint32_t* ids) {
     settle();
-    const auto generation = static_cast<std::uint32_t>(generation_);
     // A folded key lives in a buffer that the next name reuses.
     if (keys_.folds_case() || slots_.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i) ids[i] = intern(names[i]);
@@ -134,7 +138,7 @@ void symbol_table::intern_each(std::span<const item_text> names, std::uint32_t* 
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         ids[i] = intern(wanted[i]);
-        if (generation != 0 && ids[i] < 0xFFFFFFFFu) names[i].remember(generation, ids[i] + 1);
+        remember_id(names[i], ids[i]);
     }
 }
 
@@ -210,7 +214,7 @@ bool symbol_table::defined_id(item_text name, std::uint32_t& id) {
         if (changes != 0) name.remember(changes, 0);
         return false;
     }
-    if (generation != 0 && id < 0xFFFFFFFFu) name.remember(generation, id + 1);
+    remember_id(name, id);
     return kinds_[id] != SYMBOL_UNDEFINED;
 }
 

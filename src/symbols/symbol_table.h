@@ -173,6 +173,8 @@ private:
         if (!waiting_.empty()) define_waiting();
     }
     void define_waiting();
+    // Lets a text of the program keep the id found for it.
+    void remember_id(item_text name, std::uint32_t id) const;
     // The id of `name`, if the table has met it.
     bool find_id(std::string_view name, std::uint32_t& id);
     void grow_slots();
